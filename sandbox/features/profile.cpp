@@ -19,10 +19,6 @@ constexpr int kMaxNameWidth = 12;
 constexpr int64_t kFirstPackageGold = 50'000;
 constexpr int64_t kFirstPackageDiamonds = 20;
 
-struct FirstPackage {
-  bool fetched = false;
-};
-
 int DisplayWidth(const std::string& name) {
   int width = 0;
   for (const char32_t c : ToCodePoints(name)) width += c >= 128 ? 2 : 1;
@@ -53,14 +49,14 @@ CLPFModifyHeadAck ProfileFeature::ModifyHead(Account& player, const CLPFModifyHe
 }
 
 CLPFFirstPackageFetchAck ProfileFeature::FetchFirstPackage(Account& player, const CLPFFirstPackageFetchReq&) {
-  Require(!std::exchange(player.State<FirstPackage>().fetched, true), kProfileAlreadyFetched);
+  Require(!std::exchange(player.State<ProfileFeature::FirstPackage>().fetched, true), kProfileAlreadyFetched);
   const Items package = {ItemInfo::Of(kGoldItem, kFirstPackageGold), ItemInfo::Of(kDiamondItem, kFirstPackageDiamonds)};
   Give(player, package);
   return {.items = ToWire(package)};
 }
 
 void ProfileFeature::AddLoginExtras(Account& player, ValueMap& extras) {
-  Put(extras, "fetched_first_package", player.State<FirstPackage>().fetched ? 1 : 0);
+  Put(extras, "fetched_first_package", player.State<ProfileFeature::FirstPackage>().fetched ? 1 : 0);
 }
 
 }  // namespace coral::sandbox

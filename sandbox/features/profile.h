@@ -16,6 +16,11 @@ namespace coral::sandbox {
 
 class ProfileFeature final : public Feature {
  public:
+  // Whether the account has taken the first package.
+  struct FirstPackage {
+    bool fetched = false;
+  };
+
   explicit ProfileFeature(Sandbox& sandbox);
 
  private:

@@ -18,7 +18,12 @@
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
-#include "framework/core/ui_types/notice_ui.h"
+#include "framework/core/ui_types/novice_guide_ui.h"
+#include "framework/core/ui_types/sail_gift_ui.h"
+#include "sandbox/features/profile.h"
+#include "sandbox/features/tasks.h"
+#include "sandbox/roster.h"
+#include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/child_process.h"
 #include "tests/support/folders.h"
@@ -37,6 +42,8 @@ constexpr auto kExitLimit = 20s;
 // A screen grows into place after it is ready, and a close button locks every click for a second.
 constexpr auto kOpeningAnimation = 600ms;
 constexpr auto kPastClickLock = 1200ms;
+// The cards of the guide's step in the room.
+constexpr int kGuideCards = 3;
 constexpr auto kSweepStep = 80ms;
 constexpr int kSweepPoints = 24;
 
@@ -53,9 +60,9 @@ std::string EnvironmentOf(pid_t id, std::string_view name) {
 // Where the buttons are, as screen points of the logical screen.
 struct Places {
   Vec2 guest_sign_in;
-  bool notice = false;
-  Vec2 notice_close;
-  Vec2 quick_play;
+  Vec2 take_gift;
+  Vec2 guide_start;
+  Vec2 guide_card;
   Vec2 leave_room;
   Vec2 message_ok;
   Vec2 quit_ok;
@@ -85,24 +92,33 @@ class RealPrograms : public test::FlowTest {
   // The places, from a client in this process that walks the same way.
   Places Learn() {
     Places places;
+    // A newcomer, as the guest of the shipped sandbox is.
+    sandbox::Account& newcomer = Server().GetRoster().Newcomer();
+    newcomer.State<sandbox::ProfileFeature::FirstPackage>().fetched = false;
+    newcomer.State<sandbox::TasksFeature::Guide>().finished.clear();
     Launch();
     AwaitScreen(enum_ui_type::LoginUI, 60);
     places.guest_sign_in = PointOf(Find("btnStartGame"));
     Tap("btnStartGame");
     AwaitScreen(enum_ui_type::MainUI, 60);
     Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
-    Pass(0.5);
-    if (IsOpen(enum_ui_type::NoticeUI)) {
-      places.notice = true;
-      places.notice_close = PointOf(Find("NoticeUI/btnRelease"));
-      Tap("NoticeUI/btnRelease");
-      Await("the announcement to close", [&] { return !IsOpen(enum_ui_type::NoticeUI); });
-    }
+    // A new guest is handed the first package, and taking it starts the guide, whose first card leads into a room
+    // and whose second one shows there.
+    AwaitScreen(enum_ui_type::SailGiftUI);
     Pass(1);
-    places.quick_play = PointOf(Find("btnQuickPlay"));
-    Tap("btnQuickPlay");
+    places.take_gift = PointOf(Find("SailGiftUI/btnRelease"));
+    Tap("SailGiftUI/btnRelease");
+    AwaitScreen(enum_ui_type::NoviceGuideUI);
+    Pass(1);
+    places.guide_start = PointOf(Find("ButtonContinue1"));
+    Tap("ButtonContinue1");
     AwaitScreen(enum_ui_type::FishingCommonUI);
     Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
+    AwaitScreen(enum_ui_type::NoviceGuideUI);
+    Pass(1);
+    places.guide_card = PointOf(Find("ButtonContinue2"));
+    for (int card = 0; card < kGuideCards; ++card) Tap("ButtonContinue2");
+    Await("the guide to close", [&] { return !IsOpen(enum_ui_type::NoviceGuideUI); });
     PressBack();
     AwaitScreen(enum_ui_type::MessageLeaveFishUI);
     Pass(1);
@@ -254,15 +270,23 @@ TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
   Click(places.guest_sign_in);
   AwaitReady("MainUI", since, kLaunchLimit);
   AwaitLog("screen LoadingUI closes", since);
-  if (places.notice) {
-    AwaitReady("NoticeUI", since);
-    Click(places.notice_close);
-  }
+  AwaitReady("SailGiftUI", since);
   std::this_thread::sleep_for(kPastClickLock);
   since = Mark();
-  Click(places.quick_play);
+  Click(places.take_gift);
+  AwaitReady("NoviceGuideUI", since);
+  std::this_thread::sleep_for(kPastClickLock);
+  since = Mark();
+  Click(places.guide_start);
   AwaitReady("FishingCommonUI", since);
   AwaitLog("screen LoadingUI closes", since);
+  AwaitReady("NoviceGuideUI", since);
+  std::this_thread::sleep_for(kPastClickLock);
+  for (int card = 0; card < kGuideCards; ++card) {
+    Click(places.guide_card);
+    std::this_thread::sleep_for(kOpeningAnimation);
+  }
+  AwaitLog("screen NoviceGuideUI closes", since);
   FireUntilACatch();
 
   since = Mark();
@@ -293,6 +317,8 @@ TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
     EXPECT_EQ(line.find(" error "), std::string::npos) << "the game logged an error: " << line;
   }
   EXPECT_GT(Count(log, "发送 KXPROTO.CLFRHitReq"), 0u);
+  // Asked at the lobby's first opening, not again when the player comes back to it from the room.
+  EXPECT_EQ(Count(log, "发送 KXPROTO.CLPFGuideDataQueryReq"), 1u);
 }
 
 }  // namespace

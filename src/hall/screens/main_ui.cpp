@@ -52,6 +52,7 @@
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/global_row.h"
+#include "hall/hub/guide_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/lobby_hub.h"
@@ -181,6 +182,8 @@ void MainUI::OnStart() {
     Sys().first_enter_hall = 1;
     Announcements().SendAnnouncement();
     Accounts().SendAccountBindStateReq();
+    // The finished guide steps decide whether a newcomer is handed the first package and walked through the guide.
+    Guides().SendGuideDataQueryReq();
   }
   if (Sys().hall_style == 0) RunHallScript("SetInnerGame()");
 }

@@ -15,10 +15,13 @@
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/platform/tasks.h"
+#include "net/protocol/platform/welfare.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
+#include "sandbox/features/profile.h"
+#include "sandbox/features/tasks.h"
 #include "sandbox/ledger.h"
 #include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
@@ -84,12 +87,16 @@ TEST_F(HallScreens, ALevelUpShowsTheLevelAndItsRewards) {
 }
 
 TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
-  ToLobby();
-  Guides().SendGuideDataQueryReq();
-  Await("the guide's flags", [&] { return Guides().GetFinishedGuideFlags().has_value(); });
-  // The guide's answer makes the lobby fetch the first package, whose gift a newcomer sees first; taking it starts
-  // the guide.
+  sandbox::Account& newcomer = Server().GetRoster().Newcomer();
+  newcomer.State<sandbox::ProfileFeature::FirstPackage>().fetched = false;
+  newcomer.State<sandbox::TasksFeature::Guide>().finished.clear();
+  SignInAsGuest();
+  // The lobby's first opening asks for the finished guide steps; a newcomer's answer makes it fetch the first
+  // package, whose gift comes first, over the day's announcement; taking it starts the guide.
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   AwaitScreen(enum_ui_type::SailGiftUI);
+  EXPECT_EQ(Server().Received<CLPFGuideDataQueryReq>().size(), 1u);
+  ASSERT_EQ(Server().Received<CLPFFirstPackageFetchReq>().size(), 1u);
   Pass(1);
   Tap("SailGiftUI/btnRelease");
   AwaitScreen(enum_ui_type::NoviceGuideUI);
@@ -110,6 +117,16 @@ TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
   EXPECT_EQ(entry.room_id, -1);
   EXPECT_EQ(entry.seat_id, -1);
   EXPECT_EQ(entry.password, -1);
+}
+
+TEST_F(HallScreens, AReturningPlayerMeetsNeitherTheGiftNorTheGuide) {
+  ToLobby();
+  Await("the guide's flags", [&] { return Guides().GetFinishedGuideFlags().has_value(); });
+  Pass(2);
+  EXPECT_EQ(Server().Received<CLPFGuideDataQueryReq>().size(), 1u);
+  EXPECT_TRUE(Server().Received<CLPFFirstPackageFetchReq>().empty());
+  EXPECT_FALSE(IsOpen(enum_ui_type::SailGiftUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::NoviceGuideUI));
 }
 
 TEST_F(HallScreens, TheSecondStepReportsOnItsLastCardAndIgnoresLaterTaps) {

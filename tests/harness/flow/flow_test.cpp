@@ -23,6 +23,8 @@
 #include "platform/jobs.h"
 #include "platform/platform.h"
 #include "platform/secret_store.h"
+#include "sandbox/features/profile.h"
+#include "sandbox/features/tasks.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/recording_phone.h"
 
@@ -65,6 +67,11 @@ void FlowTest::Start() {
   options.clock = &TestClock();
   options.link_origin = std::string(kShownOrigin);
   sandbox_ = std::make_unique<sandbox::Sandbox>(options);
+  // The account that the flow signs in with is a returning player's, who took the first package and went through
+  // the guide; a flow about a newcomer sets these back.
+  sandbox::Account& player = sandbox_->GetRoster().Newcomer();
+  player.State<sandbox::ProfileFeature::FirstPackage>().fetched = true;
+  player.State<sandbox::TasksFeature::Guide>().finished = {1, 2};
 
   MakeClient();
 }
