@@ -95,39 +95,28 @@ constexpr int kMostCoreDifference = 1;
 constexpr int kUndrawnSettling = 30;
 constexpr int kUndrawnTimed = 20;
 
-// The most that a channel of a pixel differs by between two pictures of one size, and how many pixels differ by more
-// than `allowed`; every pixel for pictures of two sizes.
-int MostDifference(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return 255;
-  const QImage first = a.convertToFormat(QImage::Format_ARGB32);
-  const QImage second = b.convertToFormat(QImage::Format_ARGB32);
-  int most = 0;
-  for (int y = 0; y < first.height(); ++y) {
-    const auto* p = reinterpret_cast<const QRgb*>(first.constScanLine(y));
-    const auto* q = reinterpret_cast<const QRgb*>(second.constScanLine(y));
-    for (int x = 0; x < first.width(); ++x) {
-      most = std::max({most, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
-                       std::abs(qBlue(p[x]) - qBlue(q[x]))});
-    }
-  }
-  return most;
-}
-
-int64_t UnlikePixels(const QImage& a, const QImage& b, int allowed) {
-  if (a.size() != b.size() || a.isNull()) return std::max<int64_t>(1, int64_t{a.width()} * a.height());
-  const QImage first = a.convertToFormat(QImage::Format_ARGB32);
-  const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+// How two pictures of one size differ: the most that a channel of a pixel differs by, and how many pixels differ by
+// more than `allowed`; every pixel, by 255, for pictures of two sizes or none.
+struct PixelDifference {
   int64_t unlike = 0;
+  int most = 0;
+};
+PixelDifference Compare(const QImage& a, const QImage& b, int allowed) {
+  if (a.size() != b.size() || a.isNull()) return {std::max<int64_t>(1, int64_t{a.width()} * a.height()), 255};
+  const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+  PixelDifference difference;
   for (int y = 0; y < first.height(); ++y) {
     const auto* p = reinterpret_cast<const QRgb*>(first.constScanLine(y));
     const auto* q = reinterpret_cast<const QRgb*>(second.constScanLine(y));
     for (int x = 0; x < first.width(); ++x) {
       const int most = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
                                  std::abs(qBlue(p[x]) - qBlue(q[x]))});
-      if (most > allowed) ++unlike;
+      if (most > allowed) ++difference.unlike;
+      difference.most = std::max(difference.most, most);
     }
   }
-  return unlike;
+  return difference;
 }
 
 // The bare window: the sea and plain pictures of the same fish and bullets, moved from here every frame.
@@ -1110,8 +1099,9 @@ int Run(int argc, char** argv) {
       redraw(false);
       const QImage without = window.grabWindow();
       redraw(true);
-      cores_unlike = UnlikePixels(with_cores, without, kMostCoreDifference);
-      cores_most_difference = MostDifference(with_cores, without);
+      const PixelDifference cores = Compare(with_cores, without, kMostCoreDifference);
+      cores_unlike = cores.unlike;
+      cores_most_difference = cores.most;
     }
     PictureRecording recording;
     for (int frame = 0; frame < kRecordedFrames; ++frame) {

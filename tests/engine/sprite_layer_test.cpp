@@ -51,6 +51,15 @@ class SpriteLayerTest : public test::EngineTest {
     layer_item->setSize(scene.Item().size());
     return *layer_item;
   }
+
+  // An angelfish's body alone in a layer over a scene of its own, its sprite hidden so that the layer alone draws it.
+  struct LoneFish {
+    Node& scene;
+    ui::SpriteLayerItem* item;
+    SpriteLayer& layer;
+    Id id;
+  };
+  LoneFish AngelfishAlone();
 };
 
 // What a layer's entry would hold for that item and the pose of its node, as the item itself holds it.
@@ -70,6 +79,22 @@ SpriteLayer::Entry EntryOf(const Node& node) {
   entry.opacity = static_cast<float>(item.opacity());
   entry.visible = item.isVisible();
   return entry;
+}
+
+SpriteLayerTest::LoneFish SpriteLayerTest::AngelfishAlone() {
+  Node& scene = Make(R"(
+    Item {
+      width: 400; height: 300
+      Sprite { objectName: "body"; source: "Art/Fish/Angelfish/body"; x: 100; y: 50; width: 113; height: 150 }
+    })");
+  Node& body = scene.Child("body");
+  ui::SpriteLayerItem* layer_item = &LayerItemOver(scene);
+  SpriteLayer& layer = layer_item->Layer();
+  const Id id = layer.Add(SpriteLayer::kLayer, EntryOf(body));
+  layer_item->SetLook(
+      id, {.artwork = ui::PictureLibrary::Get().Find("Art/Fish/Angelfish/body"), .mode = ui::PictureItem::Fit});
+  body.SetActive(false);
+  return {scene, layer_item, layer, id};
 }
 
 void ExpectSamePlaces(const SpriteLayer& layer, Id id, const Node& node, const Node& root) {
@@ -784,18 +809,7 @@ void ExpectSameWorld(const Node& drawn, const Node& items) {
 // A picture faded out wholly would fill its pixels with nothing: it keeps its place, and its triangles are drawn
 // without area until it shows again, however faintly.
 TEST_F(SpriteLayerTest, APictureFadedOutWhollyFillsNoPixels) {
-  Node& scene = Make(R"(
-    Item {
-      width: 400; height: 300
-      Sprite { objectName: "body"; source: "Art/Fish/Angelfish/body"; x: 100; y: 50; width: 113; height: 150 }
-    })");
-  Node& body = scene.Child("body");
-  ui::SpriteLayerItem* layer_item = &LayerItemOver(scene);
-  SpriteLayer& layer = layer_item->Layer();
-  const Id id = layer.Add(SpriteLayer::kLayer, EntryOf(body));
-  layer_item->SetLook(
-      id, {.artwork = ui::PictureLibrary::Get().Find("Art/Fish/Angelfish/body"), .mode = ui::PictureItem::Fit});
-  body.SetActive(false);
+  const auto [scene, layer_item, layer, id] = AngelfishAlone();
   for (const float opacity : {1.0f, 0.0f, 0.004f}) {
     SCOPED_TRACE(opacity);
     layer.Edit(id).opacity = opacity;
@@ -816,18 +830,7 @@ TEST_F(SpriteLayerTest, APictureFadedOutWhollyFillsNoPixels) {
 // it, as a core drawn so would not fade. The window drawn with and without the cores is held alike by the frame
 // benchmark, which draws through OpenGL.
 TEST_F(SpriteLayerTest, APicturesOpaqueCoreIsDrawnApartOnlyWhereNothingFadesIt) {
-  Node& scene = Make(R"(
-    Item {
-      width: 400; height: 300
-      Sprite { objectName: "body"; source: "Art/Fish/Angelfish/body"; x: 100; y: 50; width: 113; height: 150 }
-    })");
-  Node& body = scene.Child("body");
-  ui::SpriteLayerItem* layer_item = &LayerItemOver(scene);
-  SpriteLayer& layer = layer_item->Layer();
-  const Id id = layer.Add(SpriteLayer::kLayer, EntryOf(body));
-  layer_item->SetLook(
-      id, {.artwork = ui::PictureLibrary::Get().Find("Art/Fish/Angelfish/body"), .mode = ui::PictureItem::Fit});
-  body.SetActive(false);
+  const auto [scene, layer_item, layer, id] = AngelfishAlone();
   struct Case {
     const char* what;
     float opacity;
