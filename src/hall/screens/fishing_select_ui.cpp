@@ -59,13 +59,13 @@ void FishingSelectUI::OnStart() {
     }
   }
   InitBtnGame();
-  Net().SendRoomUserCountSummaryReq();
+  Modules().Require<FishingMainModule>().SendRoomUserCountSummaryReq();
 }
 
 void FishingSelectUI::OnUpdate(float seconds) {
   refresh_count_ += seconds;
   if (!room_choice_rules::RefreshDue(refresh_count_)) return;
-  Net().SendRoomUserCountSummaryReq();
+  Modules().Require<FishingMainModule>().SendRoomUserCountSummaryReq();
   refresh_count_ = 0;
 }
 

@@ -40,7 +40,8 @@ void RoomSelectUI::OnStart() {
 }
 
 void RoomSelectUI::SendRefreshReq() {
-  Net().SendRoomUserCountDetailReq(room_config_id_, cur_page_ * kRoomsPerPage, kRoomsPerPage);
+  Modules().Require<FishingMainModule>().SendRoomUserCountDetailReq(room_config_id_, cur_page_ * kRoomsPerPage,
+                                                                    kRoomsPerPage);
   refresh_count_ = 0;
 }
 
