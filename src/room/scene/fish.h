@@ -1,5 +1,7 @@
 // The earlier form of a fish object, kept for templates that carry it: one component that follows its room fish,
-// flashes, freezes, idles once and is removed with or without effects. The spawner shows fish with FishNormal.
+// flashes, freezes, idles once and is removed with or without effects. The spawner shows fish with FishNormal, and
+// nothing drives this form: its step (OnUpdate) is not the engine's per-frame hook, so on a template object only its
+// creation and show hooks run.
 #pragma once
 
 #include <cstdint>

@@ -489,6 +489,8 @@ TEST_F(SceneTest, AStepThatChangesTheFishListLeavesTheWalkAsTheListStoodWhenItBe
   EXPECT_NEAR(after->GetNode().LocalPosition().x, second->SnapshotInfo().x, 0.01);
 }
 
+// The older form is driven by no one: its step is not the engine's per-frame hook, so frames leave its object where
+// it was placed until its step is called, which puts it on its fish.
 TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) {
   const TemplatePtr source = Template::Load((SourceFolder() / "assets/hall/Fish/Clownfish.qml").string());
   ASSERT_TRUE(source);
@@ -502,7 +504,10 @@ TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) 
     return older;
   };
   Fish& caught = make(5);
+  const Vec3 placed = caught.GetNode().LocalPosition();
   Pass(0.3);
+  EXPECT_EQ(caught.GetNode().LocalPosition(), placed);
+  ASSERT_GT(std::abs(placed.x - fish->SnapshotInfo().x), 1);
   caught.OnUpdate();
   EXPECT_NEAR(caught.GetNode().LocalPosition().x, fish->SnapshotInfo().x, 0.01);
   EXPECT_LT(caught.GetNode().Child("rotate").LocalScale().x, 0);
