@@ -16,12 +16,6 @@ double Tan(double degrees) { return std::tan(degrees / 180 * std::numbers::pi); 
 
 }  // namespace
 
-float AimAngle(Vec2 cannon, Vec2 pointer) {
-  float a = glm::degrees(std::atan2(pointer.y - cannon.y, pointer.x - cannon.x));
-  if (a < 0) a = a + 360 - 180;
-  return std::clamp(a, 0.0f, 180.0f);
-}
-
 Segment BulletSegment(Vec2 start, float degrees) {
   float a = std::fmod(degrees, 360.0f);
   if (a < 0) a += 360;

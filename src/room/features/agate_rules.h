@@ -1,5 +1,5 @@
-// The arithmetic of the treasure game: where the cannon aims, where a shot leaves the design area and when, and how
-// fast an object falls.
+// The arithmetic of the treasure game: where a shot leaves the design area and when, and how fast an object falls (the
+// cannon aims as every cannon does, CannonAim).
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,6 @@ namespace coral::agate {
 
 inline constexpr float kDesignWidth = 1920;
 inline constexpr float kDesignHeight = 1080;
-
-// Degrees from 0 (right) to 180 (left) of the pointer seen from the cannon, both screen points; a pointer below the
-// cannon aims upwards.
-float AimAngle(Vec2 cannon, Vec2 pointer);
 
 struct Segment {
   Vec2 end;

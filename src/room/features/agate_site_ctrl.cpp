@@ -9,6 +9,7 @@
 #include "room/features/agate_main_ui.h"
 #include "room/features/agate_rules.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/heading.h"
 #include "room/model/room_player.h"
 #include "room/scene/room_links.h"
 
@@ -29,7 +30,7 @@ void AgateSiteCtrl::Update() {
   if (!owner_ || !owner_->IsCanFire()) return;
   if (input::PointerHeld()) {
     const Vec2 cannon = screen::FromWorld(Vec2(GetNode().Position()));
-    angle_ = agate::AimAngle(cannon, input::PointerPosition());
+    angle_ = static_cast<float>(CannonAim(cannon, input::PointerPosition()));
     shoot_angle_ = angle_;
     GetNode().SetAngle(angle_ - 90);
   }

@@ -1,6 +1,8 @@
 #include "room/model/heading.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace coral {
 namespace {
@@ -32,6 +34,13 @@ Quat LookRotation(Vec3 direction) {
 
 Quat CalculateRotation(Vec3 from, Vec3 to, int view_angle) {
   return view_angle == kFlatViewAngle ? LookRotation(to - from) : TiltedHeading(to - from);
+}
+
+double CannonAim(Vec2 cannon, Vec2 target) {
+  double angle = std::atan2(static_cast<double>(target.y) - cannon.y, static_cast<double>(target.x) - cannon.x) *
+                 kHalfTurnDegrees / std::numbers::pi;
+  if (angle < 0) angle += kHalfTurnDegrees;
+  return std::clamp(angle, 0.0, static_cast<double>(kHalfTurnDegrees));
 }
 
 }  // namespace coral

@@ -18,4 +18,8 @@ Quat LookRotation(Vec3 direction);
 // The heading of a move from `from` to `to`.
 Quat CalculateRotation(Vec3 from, Vec3 to, int view_angle = kFlatViewAngle);
 
+// Where a cannon at the screen point `cannon` aims at the screen point `target`: degrees from 0 (right) to 180 (left).
+// A target below the cannon is aimed at through it, upwards.
+double CannonAim(Vec2 cannon, Vec2 target);
+
 }  // namespace coral

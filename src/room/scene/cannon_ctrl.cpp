@@ -1,13 +1,10 @@
 #include "room/scene/cannon_ctrl.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/vorn_helper.h"
+#include "room/model/heading.h"
 #include "room/scene/fish_spawn.h"
 #include "room/scene/fish_world_boss.h"
 #include "room/scene/fishing_site_ctrl.h"
@@ -39,11 +36,7 @@ void CannonCtrl::SetPosition(Vec3 position) {
 }
 
 double CannonCtrl::CalculateAngleDirection(Vec2 target) const {
-  const Vec2 cannon = trans_ ? ScreenOf(*trans_) : Vec2(0);
-  double angle = std::atan2(static_cast<double>(target.y) - cannon.y, static_cast<double>(target.x) - cannon.x) * 180 /
-                 std::numbers::pi;
-  if (angle < 0) angle += 180;
-  return std::clamp(angle, 0.0, 180.0);
+  return CannonAim(trans_ ? ScreenOf(*trans_) : Vec2(0), target);
 }
 
 double CannonCtrl::RectifyCannonRotation(Vec2 target) {

@@ -1,12 +1,9 @@
 #include "room/scene/laser_gun_effect.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include "base/format.h"
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
+#include "room/model/heading.h"
 #include "room/scene/cannon_ctrl.h"
 
 namespace coral {
@@ -40,11 +37,7 @@ void LaserGunEffect::SetTime(int seconds) {
 
 double LaserGunEffect::CalculateAngleDirection(Vec2 target) const {
   const Vec3 world = GetNode().Position();
-  const Vec2 from = screen::FromWorld({world.x, world.y});
-  double angle = std::atan2(static_cast<double>(target.y) - from.y, static_cast<double>(target.x) - from.x) * 180 /
-                 std::numbers::pi;
-  if (angle < 0) angle += 180;
-  return std::clamp(angle, 0.0, 180.0);
+  return CannonAim(screen::FromWorld({world.x, world.y}), target);
 }
 
 void LaserGunEffect::RectifyRotation(Vec2 target) {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "room/model/heading.h"
+
 namespace coral::agate {
 namespace {
 
@@ -18,7 +20,7 @@ TEST(AgateAim, StaysWithinTheUpperHalf) {
                         Case{{960 + 173.2f, 0}, 150},
                         // A hair below the cannon on the right is mirrored through it to the left.
                         Case{{1360, 99}, 179.86f}}) {
-    EXPECT_NEAR(AimAngle(cannon, c.pointer), c.degrees, 0.05f) << c.pointer.x << "," << c.pointer.y;
+    EXPECT_NEAR(CannonAim(cannon, c.pointer), c.degrees, 0.05f) << c.pointer.x << "," << c.pointer.y;
   }
 }
 
