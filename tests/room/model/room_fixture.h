@@ -93,6 +93,20 @@ class FakeScene final : public RoomScene {
 inline constexpr int32_t kOwnUser = 1'000'001;
 inline constexpr int64_t kStartMs = 1'750'000'000'000;
 
+// A player sat down at a server seat of the room with cannon value 10, as a join notice brings one.
+inline RoomPlayerPtr SeatPlayer(FishingRoomModule& room, int32_t server_seat, int32_t user_id, int64_t gold,
+                                int32_t gun_id = 0) {
+  kxproto::CLFRRoomPlayerInfo info{};
+  info.user_id = user_id;
+  info.seat_id = server_seat;
+  info.currency = gold;
+  info.gun_value = 10;
+  info.gun_id = gun_id;
+  auto player = std::make_shared<RoomPlayer>(info);
+  room.AddPlayer(player);
+  return player;
+}
+
 class RoomTest : public ::testing::Test {
  protected:
   ManualClock clock_{kStartMs};
@@ -129,14 +143,7 @@ class RoomTest : public ::testing::Test {
     TFishRoomHelper::LoadData({TFishRoom{.Id = 1, .Type = EnumFishingRoomType::Common, .ViewAngle = 1}});
   }
 
-  void Seat(int32_t seat, int32_t user_id, int64_t gold = 10'000) {
-    kxproto::CLFRRoomPlayerInfo info{};
-    info.user_id = user_id;
-    info.seat_id = seat;
-    info.currency = gold;
-    info.gun_value = 10;
-    module_->AddPlayer(std::make_shared<RoomPlayer>(info));
-  }
+  void Seat(int32_t seat, int32_t user_id, int64_t gold = 10'000) { SeatPlayer(*module_, seat, user_id, gold); }
   static kxproto::CLFRFishAppearInfo Fish(int32_t id, int32_t path, uint64_t start, uint64_t stop, int32_t config = 1) {
     kxproto::CLFRFishAppearInfo info{};
     info.fish_id = id;

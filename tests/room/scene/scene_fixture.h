@@ -177,15 +177,7 @@ class SceneTest : public EngineTest {
   }
 
   RoomPlayerPtr Seat(int32_t server_seat, int32_t user_id, int64_t gold = 10'000) {
-    kxproto::CLFRRoomPlayerInfo info{};
-    info.user_id = user_id;
-    info.seat_id = server_seat;
-    info.currency = gold;
-    info.gun_value = 10;
-    info.gun_id = 1;
-    auto player = std::make_shared<RoomPlayer>(info);
-    module_->AddPlayer(player);
-    return player;
+    return SeatPlayer(*module_, server_seat, user_id, gold, 1);
   }
 
   std::shared_ptr<FakeOutside> outside_ = std::make_shared<FakeOutside>();
