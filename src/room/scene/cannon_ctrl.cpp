@@ -59,10 +59,7 @@ bool CannonCtrl::LockTarget(Vec2& screen_point, Vec3& world) const {
   if (!spawner || lock_fish_id == 0) return false;
   Ref<Node> target;
   if (lock_fish_id < 0) {
-    const Ref<FishBase> boss = spawner->FindFishById(-1);
-    if (const auto* world_boss = boss ? dynamic_cast<const FishWorldBoss*>(boss.Get()) : nullptr) {
-      target = world_boss->GetPart(-lock_fish_id);
-    }
+    if (const FishWorldBoss* world_boss = FishSpawn::WorldBoss()) target = world_boss->GetPart(-lock_fish_id);
   } else if (const Ref<FishBase> fish = spawner->FindFishById(lock_fish_id)) {
     target = &fish->GetNode();
   }

@@ -46,6 +46,12 @@ FishSpawn* FishSpawn::Instance() {
   return live ? live->spawner : nullptr;
 }
 
+const FishWorldBoss* FishSpawn::WorldBoss() {
+  const FishSpawn* spawner = Instance();
+  const Ref<FishBase> boss = spawner ? spawner->FindFishById(kBossId) : Ref<FishBase>();
+  return boss ? dynamic_cast<const FishWorldBoss*>(boss.Get()) : nullptr;
+}
+
 void FishSpawn::Awake() {
   if (LiveFishSpawner() && LiveFishSpawner() != this) {
     GetNode().Destroy();

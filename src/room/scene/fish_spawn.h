@@ -21,6 +21,7 @@ struct FishDestroyed;
 
 class Message;
 struct FunctionalFish;
+class FishWorldBoss;
 
 class FishSpawn final : public Component {
  public:
@@ -29,6 +30,8 @@ class FishSpawn final : public Component {
 
   // The live spawner, or null.
   static FishSpawn* Instance();
+  // The world boss's object in the live spawner, or null.
+  static const FishWorldBoss* WorldBoss();
 
   // -1 finds the boss.
   Ref<FishBase> FindFishById(int32_t fish_id) const;

@@ -296,12 +296,6 @@ EnumFishType TypeOf(const FishBase& fish) {
   return row ? row->FishType : EnumFishType::None;
 }
 
-const FishWorldBoss* BossObject() {
-  FishSpawn* spawner = FishSpawn::Instance();
-  const Ref<FishBase> boss = spawner ? spawner->FindFishById(-1) : Ref<FishBase>();
-  return boss ? dynamic_cast<const FishWorldBoss*>(boss.Get()) : nullptr;
-}
-
 }  // namespace
 
 bool FishingSiteSelf::IsUsableTarget(int32_t lock_id) const {
@@ -309,7 +303,7 @@ bool FishingSiteSelf::IsUsableTarget(int32_t lock_id) const {
   FishSpawn* spawner = FishSpawn::Instance();
   if (!module || !spawner || lock_id == 0) return false;
   if (lock_id > 0) return module->GetFishById(lock_id) && Usable(spawner->FindFishById(lock_id));
-  const FishWorldBoss* boss = BossObject();
+  const FishWorldBoss* boss = FishSpawn::WorldBoss();
   if (!module->GetBoss() || !boss || !boss->IsValid()) return false;
   const Ref<Node> part = boss->GetPart(-lock_id);
   if (!part) return false;
@@ -331,7 +325,7 @@ void FishingSiteSelf::SwitchLockFishId() {
   CannonCtrl* main = GetCannoCtrl(0);
   FishSpawn* spawner = FishSpawn::Instance();
   if (!main || !spawner) return;
-  if (const FishWorldBoss* boss = BossObject()) {
+  if (const FishWorldBoss* boss = FishSpawn::WorldBoss()) {
     const std::vector<int32_t> parts = boss->GetVisibleParts();
     if (!parts.empty()) {
       main->lock_fish_id = -parts.front();
@@ -360,7 +354,7 @@ void FishingSiteSelf::CloneLockCheck() {
     }
   }
   if (need_.empty()) return;
-  if (const FishWorldBoss* boss = BossObject()) {
+  if (const FishWorldBoss* boss = FishSpawn::WorldBoss()) {
     const std::vector<int32_t> parts = boss->GetVisibleParts();
     for (size_t k = 0; !parts.empty() && !need_.empty(); k = (k + 1) % parts.size()) {
       cannons_[need_.front()]->lock_fish_id = -parts[k];

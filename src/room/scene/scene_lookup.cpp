@@ -17,12 +17,6 @@ RoomScene::FishObject Describe(const Node& node, bool valid) {
           .valid = valid};
 }
 
-const FishWorldBoss* Boss() {
-  FishSpawn* spawner = FishSpawn::Instance();
-  const Ref<FishBase> boss = spawner ? spawner->FindFishById(-1) : Ref<FishBase>();
-  return boss ? dynamic_cast<const FishWorldBoss*>(boss.Get()) : nullptr;
-}
-
 }  // namespace
 
 std::optional<RoomScene::FishObject> SceneLookup::FindFishById(int32_t fish_id) {
@@ -33,14 +27,14 @@ std::optional<RoomScene::FishObject> SceneLookup::FindFishById(int32_t fish_id) 
 }
 
 std::optional<RoomScene::FishObject> SceneLookup::FindBossPart(int32_t index) {
-  const FishWorldBoss* boss = Boss();
+  const FishWorldBoss* boss = FishSpawn::WorldBoss();
   const Ref<Node> part = boss ? boss->GetPart(index) : Ref<Node>();
   if (!part) return std::nullopt;
   return Describe(*part, boss->IsValid());
 }
 
 std::vector<int32_t> SceneLookup::VisibleBossParts() {
-  const FishWorldBoss* boss = Boss();
+  const FishWorldBoss* boss = FishSpawn::WorldBoss();
   return boss ? boss->GetVisibleParts() : std::vector<int32_t>{};
 }
 
