@@ -20,8 +20,7 @@ void LotteryTurntableOther::SetParameters(int32_t /*configId*/, int32_t multiple
                                           int64_t /*deltaCurrency*/, std::function<void()> action,
                                           RoomPlayerPtr room_player) {
   multiple_ = multiple;
-  m_room_player_ = std::move(room_player);
-  action_ = std::move(action);
+  end_.Set(std::move(action), std::move(room_player));
   degree_input_ = degree;
   degree_ = static_cast<float>(degree) / kTenThousand;
   SetAnimation();
@@ -54,17 +53,8 @@ void LotteryTurntableOther::SetAnimation() {
   quence_.Play();
 }
 
-void LotteryTurntableOther::EndAnimation() {
-  if (std::exchange(ended_, true)) return;
-  GetNode().Destroy();
-  if (action_) action_();
-}
+void LotteryTurntableOther::EndAnimation() { end_.Finish(GetNode()); }
 
-void LotteryTurntableOther::OnPlayerLeave(const PlayerLeft& event) {
-  if (event.Player != m_room_player_ || ended_) return;
-  ended_ = true;
-  quence_.Kill();
-  GetNode().Destroy();
-}
+void LotteryTurntableOther::OnPlayerLeave(const PlayerLeft& event) { end_.OnPlayerLeave(event, GetNode(), quence_); }
 
 }  // namespace coral

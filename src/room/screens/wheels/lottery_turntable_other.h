@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "framework/ui/panel.h"
 #include "room/model/room_player.h"
+#include "room/screens/wheels/wheel_end.h"
 
 namespace coral {
 
@@ -19,7 +20,7 @@ class LotteryTurntableOther final : public Panel {
 
   void SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
                      std::function<void()> action, RoomPlayerPtr room_player);
-  const RoomPlayerPtr& Player() const { return m_room_player_; }
+  const RoomPlayerPtr& Player() const { return end_.Player(); }
 
   float multiple_move_time = 1;
   float degree_move_time = 1;
@@ -35,10 +36,8 @@ class LotteryTurntableOther final : public Panel {
   int32_t multiple_ = 0;
   int32_t degree_input_ = 0;
   float degree_ = 0;
-  std::function<void()> action_;
   Tween quence_;
-  RoomPlayerPtr m_room_player_;
-  bool ended_ = false;
+  WheelEnd end_;
 };
 
 }  // namespace coral

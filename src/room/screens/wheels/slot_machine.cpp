@@ -40,8 +40,7 @@ void SlotMachine::OnAwake() { Listen<PlayerLeft>(&SlotMachine::OnPlayerLeave); }
 
 void SlotMachine::SetParameters(int32_t multiple, int64_t delta_currency, std::function<void()> action,
                                 RoomPlayerPtr room_player) {
-  action_ = std::move(action);
-  m_room_player_ = std::move(room_player);
+  end_.Set(std::move(action), std::move(room_player));
   const std::vector<int32_t> digits = WheelNumbers::SlotDigits(multiple);
   if (!slot_machine_run_prefab_ || std::ssize(turns_cycles_) < kReelsAtMost || std::ssize(turns_time_) < kReelsAtMost)
     throw std::logic_error("the slot machine's template lacks its reel or its reels' settings");
@@ -96,17 +95,8 @@ void SlotMachine::SetAnimation(const std::vector<int32_t>& digits, int64_t delta
   quence_.Play();
 }
 
-void SlotMachine::EndAnimation(int64_t /*deltaCurrency*/) {
-  if (std::exchange(ended_, true)) return;
-  GetNode().Destroy();
-  if (action_) action_();
-}
+void SlotMachine::EndAnimation(int64_t /*deltaCurrency*/) { end_.Finish(GetNode()); }
 
-void SlotMachine::OnPlayerLeave(const PlayerLeft& event) {
-  if (event.Player != m_room_player_ || ended_) return;
-  ended_ = true;
-  quence_.Kill();
-  GetNode().Destroy();
-}
+void SlotMachine::OnPlayerLeave(const PlayerLeft& event) { end_.OnPlayerLeave(event, GetNode(), quence_); }
 
 }  // namespace coral

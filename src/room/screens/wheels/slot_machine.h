@@ -10,6 +10,7 @@
 #include "engine/tween.h"
 #include "framework/ui/panel.h"
 #include "room/model/room_player.h"
+#include "room/screens/wheels/wheel_end.h"
 
 namespace coral {
 
@@ -22,7 +23,7 @@ class SlotMachine final : public Panel {
   static constexpr int32_t kReelsAtMost = 4;
 
   void SetParameters(int32_t multiple, int64_t delta_currency, std::function<void()> action, RoomPlayerPtr room_player);
-  const RoomPlayerPtr& Player() const { return m_room_player_; }
+  const RoomPlayerPtr& Player() const { return end_.Player(); }
 
   // What the reels show: the digit in the middle of each reel's window, units reel first.
   size_t ReelCount() const { return item_list_.size(); }
@@ -50,9 +51,7 @@ class SlotMachine final : public Panel {
   int32_t display_num_ = 1;
   Ref<Node> complete_eff_;
   std::vector<Ref<DynamicInfinityList>> item_list_;
-  std::function<void()> action_;
-  RoomPlayerPtr m_room_player_;
-  bool ended_ = false;
+  WheelEnd end_;
 };
 
 }  // namespace coral
