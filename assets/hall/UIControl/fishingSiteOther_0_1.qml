@@ -23,16 +23,23 @@ Item {
     PanelFrame {
         objectName: "imgRoomPlayerInfo"
         visible: false
-        x: -180; y: -400; width: 360; height: 190
+        // A bubble that any touch in the sea closes: no close button of its own. Narrow enough to stay clear of the
+        // seat's name and balances beside the cannon.
+        closeName: ""
+        x: -150; y: -400; width: 300; height: 190
         Column {
             anchors.centerIn: parent
             spacing: 8
-            Label { objectName: "txtLevel"; size: Theme.small; color: Theme.textGold }
-            Label { objectName: "txtName"; size: Theme.small }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                Glyph { objectName: "imgVip"; source: "UI/Room/crown"; size: 40; anchors.verticalCenter: parent.verticalCenter }
+                Label { objectName: "txtLevel"; size: Theme.small; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
+            }
+            Label { objectName: "txtName"; size: Theme.small; anchors.horizontalCenter: parent.horizontalCenter }
             Label { objectName: "txtGunName"; size: Theme.small; visible: false }
             Label { objectName: "txtSkill"; size: Theme.small; visible: false }
         }
-        Glyph { objectName: "imgVip"; source: "UI/Room/crown"; size: 48; x: 16; y: 16 }
     }
 
     Prefab {

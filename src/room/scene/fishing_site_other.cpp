@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
+#include "framework/ui/event_trigger_listener.h"
 #include "framework/ui/vorn_helper.h"
 #include "room/model/room_player_events.h"
 
@@ -23,6 +24,10 @@ void FishingSiteOther::OnStart() {
   SetLabel(GetNode(), "txtLevel", Format("LV{0}", room_player->level));
   SetLabel(GetNode(), "txtName", room_player->nick_name);
   CreateCannoById(room_player->canno_id, false);
+  if (const Ref<Node> button = GetNode().FindDeep("btnRoomPlayerInfo")) {
+    EventTriggerListener::Get(*button).SetEventHandle(EnumTouchEventType::OnClick,
+                                                      [this](Node&, const PointerEvent&) { OnBtnRoomPlayerInfo(); });
+  }
   Bus().AddListener<GunRotated>(*this, &FishingSiteOther::OnGunRotationChanged);
   Bus().AddListener<OtherUsedLaser>(*this, [this](const OtherUsedLaser& event) {
     if (event.Player != room_player) return;

@@ -1,5 +1,6 @@
 // Another player's seat: it shows that player's cannon and turns its barrels to the angles and targets that the
-// server reports for the player's shots.
+// server reports for the player's shots. A tap on the seat's button shows or hides that player's level and name; a
+// touch in the sea hides them.
 #pragma once
 
 #include "room/scene/fishing_site_ctrl.h"
@@ -9,11 +10,9 @@ namespace coral {
 struct GunRotated;
 
 class FishingSiteOther final : public FishingSiteCtrl {
- public:
-  void OnBtnRoomPlayerInfo();
-
  private:
   void OnStart() override;
+  void OnBtnRoomPlayerInfo();
   void OnUpdate() override;
   void OnRelease() override;
   void OnGunRotationChanged(const GunRotated& event, const Message& message);

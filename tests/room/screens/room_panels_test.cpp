@@ -123,6 +123,33 @@ TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeat) {
   EXPECT_FALSE(WorldRect(bar->Child("Blood")).Overlaps(seat));
 }
 
+// Another seat's button shows that player's level and name above its cannon, a second tap hides them, and a touch in
+// the sea hides them too, as it fires the own cannon.
+TEST_F(RoomScreen, AnotherSeatsButtonShowsItsPlayersLevelAndNameUntilATouchInTheSea) {
+  EnterRoom(1);
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  Await("the top right seat taken", [&] { return Find("site2").Child("PlayerData").ActiveInHierarchy(); });
+  Pass(0.5);
+  EXPECT_FALSE(Shown("Seat_2/imgRoomPlayerInfo"));
+
+  Tap("Seat_2/btnRoomPlayerInfo");
+  ASSERT_TRUE(Shown("Seat_2/imgRoomPlayerInfo"));
+  EXPECT_EQ(Text("Seat_2/imgRoomPlayerInfo/txtLevel"), "LV1");
+  EXPECT_EQ(Text("Seat_2/imgRoomPlayerInfo/txtName"), Text("site2/PlayerData/Name"));
+  EXPECT_FALSE(Text("site2/PlayerData/Name").empty());
+  EXPECT_FALSE(WorldRect(Find("Seat_2/imgRoomPlayerInfo")).Overlaps(WorldRect(Find("site2/PlayerData"))));
+  Screenshot("FishingCommonUI_otherSeatInfo");
+  Tap("Seat_2/btnRoomPlayerInfo");
+  EXPECT_FALSE(Shown("Seat_2/imgRoomPlayerInfo"));
+
+  Tap("Seat_1/btnRoomPlayerInfo");
+  ASSERT_TRUE(Shown("Seat_1/imgRoomPlayerInfo"));
+  EXPECT_FALSE(WorldRect(Find("Seat_1/imgRoomPlayerInfo")).Overlaps(WorldRect(Find("site1/PlayerData"))));
+  Screenshot("FishingCommonUI_nearSeatInfo");
+  TapAt(AFish());
+  EXPECT_FALSE(Shown("Seat_1/imgRoomPlayerInfo"));
+}
+
 // With the menu open, the captions that hang below its lowest buttons and below the warheads' or the magic button
 // stand clear of the item buttons beneath them and their counts: in a normal room, and in an energy room with its
 // two extra items.
