@@ -169,13 +169,15 @@ void FishingRoomController::RemoveRefusedBullet(const Bullet& bullet) {
   bullet->waiting_hit_fish_list.clear();
 }
 
+void FishingRoomController::RefuseShot(const INetProtocol& reply, std::span<const Bullet> bullets) {
+  RoomOut().ErrorToast(reply);
+  for (const Bullet& bullet : bullets) RemoveRefusedBullet(bullet);
+}
+
 void FishingRoomController::RemoveVirtualBullet(const Bullet& bullet) { RemoveRefusedBullet(bullet); }
 
 void FishingRoomController::ProcessShootAck(const CLFRShootAck& ack, int32_t, const Bullet& bullet) {
-  if (ack.errcode != 0) {
-    RoomOut().ErrorToast(ack);
-    return RemoveRefusedBullet(bullet);
-  }
+  if (ack.errcode != 0) return RefuseShot(ack, {&bullet, 1});
   const RoomPlayerPtr& self = module_->Playerself();
   if (!self) return;
   Charge(ack.currency_delta, kReasonPlain);
@@ -185,11 +187,7 @@ void FishingRoomController::ProcessShootAck(const CLFRShootAck& ack, int32_t, co
 }
 
 void FishingRoomController::ProcessCloneShootAck(const CLFRMultiShootAck& ack, const Bullets& bullets) {
-  if (ack.errcode != 0) {
-    RoomOut().ErrorToast(ack);
-    for (const Bullet& bullet : bullets) RemoveRefusedBullet(bullet);
-    return;
-  }
+  if (ack.errcode != 0) return RefuseShot(ack, bullets);
   const RoomPlayerPtr& self = module_->Playerself();
   if (!self) return;
   Charge(ack.currency_delta, kReasonPlain);
@@ -201,19 +199,12 @@ void FishingRoomController::ProcessCloneShootAck(const CLFRMultiShootAck& ack, c
 }
 
 void FishingRoomController::ProcessAcrossShootAck(const CLFRAcrossShootAck& ack, int32_t, const Bullet& bullet) {
-  if (ack.errcode != 0) {
-    RoomOut().ErrorToast(ack);
-    return RemoveRefusedBullet(bullet);
-  }
+  if (ack.errcode != 0) return RefuseShot(ack, {&bullet, 1});
   if (module_->Playerself() && bullet) module_->AcceptNewBulletInfo(bullet, ack.bullet_id, 0);
 }
 
 void FishingRoomController::ProcessAcrossMultiShootAck(const CLFRAcrossMultiShootAck& ack, const Bullets& bullets) {
-  if (ack.errcode != 0) {
-    RoomOut().ErrorToast(ack);
-    for (const Bullet& bullet : bullets) RemoveRefusedBullet(bullet);
-    return;
-  }
+  if (ack.errcode != 0) return RefuseShot(ack, bullets);
   if (!module_->Playerself()) return;
   for (size_t i = 0; i < bullets.size() && i < ack.bullet_array.size(); ++i)
     module_->AcceptNewBulletInfo(bullets[i], ack.bullet_array[i].bullet_id, 0);

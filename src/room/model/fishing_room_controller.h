@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "account/room_reply_handler.h"
+#include "net/protocol/net_protocol.h"
 #include "room/model/fishing_room_module.h"
 
 namespace kxproto {
@@ -162,6 +164,9 @@ class FishingRoomController final : public RoomReplyHandler {
   };
 
   void RemoveRefusedBullet(const Bullet& bullet);
+  // A shot that the server refused (`reply` carries its error code): the reason is shown and the bullets that flew
+  // ahead of the answer go.
+  void RefuseShot(const INetProtocol& reply, std::span<const Bullet> bullets);
   void FireSeatShots(const RoomPlayerPtr& player, const std::vector<SeatShot>& shots, bool burst, bool penetrate,
                      int32_t bullets_used);
   int32_t ReAimRobot(const RoomPlayer& player, int32_t lock_fish_id) const;

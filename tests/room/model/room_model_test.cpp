@@ -534,6 +534,39 @@ TEST_F(RoomTest, AnEarlyHitWaitsForTheShotsIdAndARefusalDropsIt) {
   EXPECT_EQ(outside_->profile->currency, 9'990);
 }
 
+// Whatever kind of shot the server refuses, the reason is shown and every bullet that flew ahead of the answer goes,
+// with nothing charged.
+TEST_F(RoomTest, ARefusedShotOfAnyKindShowsWhyAndTakesBackAllItsBullets) {
+  Seat(0, kOwnUser);
+  const auto fly = [&](bool penetrate) { return controller_.CreateVirtualBulletForPlayerSelf(90, 0, penetrate, 0); };
+  const auto refused = [](auto ack) {
+    ack.errcode = 3;
+    return ack;
+  };
+  const struct {
+    const char* kind;
+    std::function<void()> refuse;
+  } cases[] = {
+      {"plain", [&] { controller_.ProcessShootAck(refused(kxproto::CLFRShootAck{}), 90, fly(false)); }},
+      {"clone",
+       [&] {
+         controller_.ProcessCloneShootAck(refused(kxproto::CLFRMultiShootAck{}), {fly(false), fly(false)});
+       }},
+      {"piercing", [&] { controller_.ProcessAcrossShootAck(refused(kxproto::CLFRAcrossShootAck{}), 90, fly(true)); }},
+      {"piercing clone",
+       [&] {
+         controller_.ProcessAcrossMultiShootAck(refused(kxproto::CLFRAcrossMultiShootAck{}), {fly(true), fly(true)});
+       }},
+  };
+  for (const auto& c : cases) {
+    outside_->toasts.clear();
+    c.refuse();
+    EXPECT_TRUE(module_->RoomBulletMap().Values().empty()) << c.kind;
+    EXPECT_EQ(outside_->toasts, std::vector<std::string>{"error"}) << c.kind;
+    EXPECT_EQ(outside_->profile->currency, 10'000) << c.kind;
+  }
+}
+
 TEST_F(RoomTest, AWinOnAFishThatHasLeftReachesTheSeatAtOnce) {
   Seat(0, kOwnUser);
   kxproto::CLFRHitAck win{};
