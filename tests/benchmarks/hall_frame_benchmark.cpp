@@ -1,8 +1,9 @@
 // The hall's longest lists scrolled and its screens opened in a real window on a virtual X display, beside a bare Qt
 // Quick list of the same rows in the same window: the whole client against the sandbox, signed in as a guest, its
-// frames drawn by the window as the game's are. The bare list is plain Qt Quick (a ListView of rectangles, pictures and
-// outlined texts, as many rows, as tall and as wide, at the same place), so that the ratio is the cost of the game's
-// own stack over what Qt itself needs for the same picture. The two take turns in rounds of frames, and the program
+// frames drawn by the window as the game's are. The bare list is plain Qt Quick (a ListView of the rows that the hall's
+// list showed, each part of them a rectangle, a picture or an outlined text at the same place and size, from the same
+// art, as many rows, as tall and as wide, at the same place), so that the ratio is the cost of the game's own stack
+// over what Qt itself needs for the same picture. The two take turns in rounds of frames, and the program
 // compares the medians of each round. The program starts its own X server on a free display and ends it by its process
 // id when it is done.
 #include <QCoreApplication>
@@ -36,8 +37,11 @@
 #include "engine/qt/covers.h"
 #include "engine/runtime.h"
 #include "engine/tree.h"
+#include "engine/widgets/qt/fillable_item.h"
+#include "engine/widgets/qt/picture_item.h"
 #include "engine/widgets/qt/plate_item.h"
 #include "engine/widgets/qt/raster_item.h"
+#include "engine/widgets/qt/text_item.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/core/ui_types/mail_ui.h"
 #include "framework/core/ui_types/rank_ui.h"
@@ -75,15 +79,14 @@ constexpr int kReopenings = 4;
 constexpr float kDragPerFrame = 18;
 // The mailbox filled as far as its list goes.
 constexpr int kMails = 100;
-// The hall's list frame against the bare list's (the rankings' and the mailbox's, and the shop's grid of cards), and a
-// screen's opening (from the release of the tap to the first drawn frame in which it is ready) against the bare list's
-// making and first frame, at most: what the machine's noise never crossed, with a margin (docs/performance.md). The
-// aim is 1.2 times the bare list's frame and 50 ms an opening.
+// The hall's list frame against the bare list's of the same rows, and a screen's opening (from the release of the tap
+// to the first drawn frame in which it is ready) against the bare list's making and first frame, at most: what the
+// machine's noise never crossed, with a margin (docs/performance.md). Against the same rows, six runs came to 1.23 to
+// 1.30 (the rankings), 1.12 to 1.33 (the mailbox), 1.36 to 1.44 (the welfare centre's achievements) and 1.03 to 1.20
+// (the shop's grid of cards), single rounds to 2.09 at most; the welfare centre and the shop had budgets of 2.5 of
+// their own while the bare list drew one row for every screen. The aim is 1.2 times the bare list's frame and 50 ms an
+// opening.
 constexpr double kMostOverBareList = 1.9;
-constexpr double kMostOverBareGrid = 2.5;
-// The welfare centre's achievements, cards of pictures, bars and buttons, measured since their window scrolls: five
-// rounds came to 1.86 to 2.47 times the bare list, 2.02 their median.
-constexpr double kMostOverBareWelfare = 2.5;
 // A later opening, its panel and well folded from its first frame: twelve measures in three runs on three cores of a
 // machine at a load of 18 to 19 came to 0.95 to 1.43 times the bare list's making (the tree before, taking turns with
 // them, 1.04 to 1.68), twelve in three runs of three quiet cores to 1.18 to 1.58, and the shop's on a machine busy with
@@ -109,6 +112,23 @@ constexpr double kAimOpenMs = 50;
 // How far a pixel of the plates' middles drawn in bands may stray from the whole textures, in any channel: the
 // painter's gradient and the bands' colours are each rounded, at heights of their own.
 constexpr int kMostBandsUnlikeTextures = 2;
+
+// How many times over a list's window is filled in a frame as the list stands, at most, counted from what each item
+// drew (see PixelsFilled), at 1920 by 1080: each run came to the same count, 1.222, 1.226, 1.303 and 1.373 times, and
+// a panel that kept in its bands the part that one card over it hides came to 1.287, 1.304, 1.374 and 1.416.
+constexpr int kFillCountedWidth = 1920;
+constexpr int kFillCountedHeight = 1080;
+double MostWindowsFilled(UIType type) {
+  switch (type) {
+    case enum_ui_type::RankUI:
+    case enum_ui_type::MailUI:
+      return 1.24;
+    case enum_ui_type::WelfareUI:
+      return 1.32;
+    default:  // the shop
+      return 1.39;
+  }
+}
 
 // With --openings N, the four screens are only opened and closed N times each, for a profiler.
 int openings_only = 0;
@@ -169,7 +189,6 @@ struct HallList {
   // The list's scroll view; none for the screen's longest list, found as it shows after the tabs tapped in turn.
   const char* view;
   std::vector<const char*> tabs = {};
-  double most_over_bare = kMostOverBareList;
 };
 
 // The bare list's rows, and where and how large the hall's list is drawn.
@@ -178,10 +197,227 @@ struct Shape {
   double row_height = 0;
   double spacing = 0;
   int rows = 0;
+  // Each row of the hall's list that the window showed, its cells and all they draw, as Qt Quick's own items would
+  // draw them: the body of an item of a delegate, its parts placed from the row's top and the list's left.
+  std::vector<std::string> looks;
 };
 
-// The bare list: as many rows as the hall's, each a shaded card with a picture, three outlined texts and an icon.
+// The parts of the hall's rows drawn by plain Qt Quick, and how many of each kind; `unmatched` counts the items that
+// draw something of another kind, and `unfound` the pictures whose art was not found, which the bare rows lack.
+struct RowParts {
+  std::string qml;
+  int plates = 0;
+  int pictures = 0;
+  int texts = 0;
+  int unmatched = 0;
+  int unfound = 0;
+};
+
+// Without the locale, which may write a comma for the point.
+std::string QmlNumber(double value) { return FormatNumber(value, "F2"); }
+
+std::string QmlColour(const QColor& colour) { return "\"" + colour.name(QColor::HexArgb).toStdString() + "\""; }
+
+// A text as a string of QML, which holds it literally.
+std::string QmlString(const QString& text) {
+  std::string quoted = "\"";
+  for (const char c : text.toStdString()) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < ' ') {
+      quoted += Format("\\u{0:X4}", static_cast<int>(c));
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+// The art file of a picture's resource path, among the sources of the game's content; empty when there is none.
+std::string ArtFile(const QString& source) {
+  for (const char* root : {"assets/hall", "assets/builtin"}) {
+    for (const char* extension : {".svg", ".png", ".jpg", ""}) {
+      const std::filesystem::path file = test::SourceFolder() / root / (source.toStdString() + extension);
+      if (std::filesystem::is_regular_file(file)) return file.string();
+    }
+  }
+  return {};
+}
+
+// A text's alignment, from Qt's flags.
+std::string Across(int align) {
+  if ((align & Qt::AlignHCenter) != 0) return "Text.AlignHCenter";
+  if ((align & Qt::AlignRight) != 0) return "Text.AlignRight";
+  return "Text.AlignLeft";
+}
+std::string Down(int align) {
+  if ((align & Qt::AlignTop) != 0) return "Text.AlignTop";
+  if ((align & Qt::AlignBottom) != 0) return "Text.AlignBottom";
+  return "Text.AlignVCenter";
+}
+
+// A colour greyed as a greyed control's pixels are: a little darker and cooler than plain grey.
+QColor Greyed(const QColor& colour) {
+  const int grey = qGray(colour.rgb());
+  return QColor::fromRgb(grey * 13 / 16, grey * 14 / 16, grey * 15 / 16, colour.alpha());
+}
+
+// A plate as plain Qt Quick draws one: its lip a rounded rectangle of one colour under its face, the face a rounded
+// rectangle shaded from top to bottom inside its edge, and its gloss a rounded rectangle of white fading down.
+void AddPlate(const QQuickItem& plate, QRectF at, double scale, const std::string& opacity, RowParts& parts) {
+  const bool greyed = plate.property("greyed").toBool();
+  const auto colour = [&](const char* name) {
+    const QColor read = plate.property(name).value<QColor>();
+    return greyed ? Greyed(read) : read;
+  };
+  const QColor top = colour("topColor");
+  const QColor bottom = colour("bottomColor");
+  const QColor edge = colour("edgeColor");
+  const QColor lip_colour = colour("lipColor");
+  const double lip = plate.property("lip").toDouble() * scale;
+  const double edge_width = plate.property("edgeWidth").toDouble() * scale;
+  const double gloss = plate.property("gloss").toDouble();
+  const double amount = plate.property("fillAmount").toDouble();
+  const double face = at.height() - lip;
+  const double radius =
+      std::max(0.0, std::min({plate.property("radius").toDouble() * scale, at.width() / 2, face / 2}));
+  // A bar's fill, from the left or the right, keeps its round end.
+  if (plate.property("fillMethod").toInt() == ui::FillableItem::Horizontal && amount < 1) {
+    const double shown = at.width() * std::max(0.0, amount);
+    if (plate.property("fillReversed").toBool()) at.setLeft(at.right() - shown);
+    at.setWidth(shown);
+  }
+  if (at.isEmpty() || face <= 0) return;
+  const auto rectangle = [&](const QRectF& box, double corner) {
+    return "Rectangle { x: " + QmlNumber(box.x()) + "; y: " + QmlNumber(box.y()) +
+           "; width: " + QmlNumber(box.width()) + "; height: " + QmlNumber(box.height()) +
+           "; radius: " + QmlNumber(corner) + "; opacity: " + opacity + "; ";
+  };
+  if (lip > 0 && lip_colour.alpha() > 0) {
+    parts.qml += rectangle(at.adjusted(0, lip, 0, 0), radius) + "color: " + QmlColour(lip_colour) + " }\n";
+  }
+  if (top.alpha() == 0 && bottom.alpha() == 0 && (edge_width <= 0 || edge.alpha() == 0)) return;
+  parts.qml += rectangle(QRectF(at.x(), at.y(), at.width(), face), radius);
+  if (edge_width > 0 && edge.alpha() > 0) {
+    parts.qml += "border.width: " + std::to_string(std::max(1L, std::lround(edge_width))) +
+                 "; border.color: " + QmlColour(edge) + "; ";
+  }
+  if (top == bottom) {
+    parts.qml += "color: " + QmlColour(top) + " }\n";
+  } else {
+    parts.qml += "gradient: Gradient { GradientStop { position: 0; color: " + QmlColour(top) +
+                 " } GradientStop { position: 1; color: " + QmlColour(bottom) + " } } }\n";
+  }
+  if (gloss > 0) {
+    constexpr double kGlossInset = 3;
+    const double inset = edge_width + kGlossInset * scale;
+    const auto white = [gloss](double share) {
+      return QmlColour(QColor::fromRgbF(1, 1, 1, static_cast<float>(std::clamp(gloss * share, 0.0, 1.0))));
+    };
+    parts.qml += rectangle(QRectF(at.x(), at.y(), at.width(), face).adjusted(inset, inset, -inset, -inset),
+                           std::max(0.0, radius - inset)) +
+                 "gradient: Gradient { GradientStop { position: 0; color: " + white(1.4) +
+                 " } GradientStop { position: 0.46; color: " + white(0.35) +
+                 " } GradientStop { position: 0.52; "
+                 "color: " +
+                 white(0) + " } } }\n";
+  }
+  ++parts.plates;
+}
+
+// The items under `item` that draw, as plain Qt Quick draws them, in the order the window draws them, each placed
+// from `origin` in the window and faded as it is there.
+void AddParts(const QQuickItem& item, QPointF origin, double opacity, RowParts& parts) {
+  if (!item.isVisible() || item.opacity() <= 0) return;
+  opacity *= item.opacity();
+  const QRectF at = item.mapRectToScene(item.boundingRect()).translated(-origin);
+  // Canvas units to the window's pixels, for the sizes that the items hold in units.
+  const double scale = item.height() > 0 ? at.height() / item.height() : 1;
+  const std::string faded = QmlNumber(opacity * item.property("color").value<QColor>().alphaF());
+  const std::string place = "x: " + QmlNumber(at.x()) + "; y: " + QmlNumber(at.y()) +
+                            "; width: " + QmlNumber(at.width()) + "; height: " + QmlNumber(at.height()) +
+                            "; opacity: " + faded;
+  if (qobject_cast<const ui::PlateItem*>(&item)) {
+    AddPlate(item, at, scale, faded, parts);
+  } else if (qobject_cast<const ui::PictureItem*>(&item)) {
+    // A greyed picture is drawn in its colours, which fill the same pixels.
+    const QString glyph = item.property("glyph").toString();
+    const std::string file = glyph.isEmpty() ? ArtFile(item.property("source").toString()) : std::string();
+    const int mode = item.property("mode").toInt();
+    if (!glyph.isEmpty()) {
+      parts.qml += "Text { " + place + "; text: " + QmlString(glyph) +
+                   "; textFormat: Text.PlainText; font.family: \"Noto Color Emoji\"; font.pixelSize: " +
+                   std::to_string(std::max(1L, std::lround(at.height() * 0.8))) +
+                   "; horizontalAlignment: Text.AlignHCenter; verticalAlignment: "
+                   "Text.AlignVCenter }\n";
+      ++parts.pictures;
+    } else if (!file.empty()) {
+      const char* fill = mode == ui::PictureItem::Fit    ? "Image.PreserveAspectFit"
+                         : mode == ui::PictureItem::Crop ? "Image.PreserveAspectCrop"
+                                                         : "Image.Stretch";
+      parts.qml += "Image { " + place + "; source: " + QmlString(QString::fromStdString("file://" + file)) +
+                   "; sourceSize.width: " + std::to_string(std::lround(at.width())) +
+                   "; sourceSize.height: " + std::to_string(std::lround(at.height())) + "; fillMode: " + fill + " }\n";
+      ++parts.pictures;
+    } else if (!item.property("source").toString().isEmpty()) {
+      ++parts.unfound;
+    }
+  } else if (const auto* text = qobject_cast<const ui::TextItem*>(&item)) {
+    const QString shown = text->PlainText();
+    if (!shown.isEmpty()) {
+      const bool wrap = item.property("wrap").toBool();
+      parts.qml +=
+          "Text { " + place + "; text: " + QmlString(shown) +
+          "; textFormat: Text.PlainText; font.family: " + QmlString(item.property("family").toString()) +
+          "; font.pixelSize: " + std::to_string(std::max(1L, std::lround(item.property("size").toDouble() * scale))) +
+          "; font.bold: " + (item.property("bold").toBool() ? "true" : "false") +
+          "; color: " + QmlColour(QColor(item.property("color").value<QColor>().rgb())) +
+          "; style: Text.Outline; styleColor: " + QmlColour(item.property("outline").value<QColor>()) +
+          "; horizontalAlignment: " + Across(item.property("align").toInt()) +
+          "; verticalAlignment: " + Down(item.property("valign").toInt()) +
+          "; wrapMode: " + (wrap ? "Text.Wrap" : "Text.NoWrap") +
+          "; lineHeight: " + QmlNumber(wrap ? item.property("lineHeight").toDouble() : 1) +
+          "; elide: " + (item.property("elide").toBool() ? "Text.ElideRight" : "Text.ElideNone") +
+          "; fontSizeMode: " + (item.property("fit").toBool() ? "Text.HorizontalFit" : "Text.FixedSize") +
+          "; minimumPixelSize: 8 }\n";
+      ++parts.texts;
+    }
+  } else if (item.flags().testFlag(QQuickItem::ItemHasContents)) {
+    ++parts.unmatched;
+  }
+  QList<QQuickItem*> children = item.childItems();
+  std::ranges::stable_sort(children, {}, [](const QQuickItem* child) { return child->z(); });
+  for (const QQuickItem* child : children) AddParts(*child, origin, opacity, parts);
+}
+
+// The bare list of the same rows as the hall's: as many rows, as tall and as wide, at the same place, each drawing the
+// parts of a row that the hall's window showed, in turn, at the same places and sizes, from the same art files, by
+// Qt Quick's own rectangles, pictures and texts, with nothing cached or cut.
 QByteArray BareListQml(const Shape& shape) {
+  std::string looks;
+  std::string list_of_looks;
+  for (size_t at = 0; at < shape.looks.size(); ++at) {
+    looks += "  Component {\n    id: look" + std::to_string(at) + "\n    Item {\n" + shape.looks[at] + "    }\n  }\n";
+    list_of_looks += (at ? ", look" : "look") + std::to_string(at);
+  }
+  const std::string qml =
+      "import QtQuick\nItem {\n  anchors.fill: parent\n  Rectangle { anchors.fill: parent; color: "
+      "\"#06224a\" }\n" +
+      looks + "  ListView {\n    id: list\n    objectName: \"bareList\"\n    x: " + QmlNumber(shape.window.x()) +
+      "; y: " + QmlNumber(shape.window.y()) + "; width: " + QmlNumber(shape.window.width()) +
+      "; height: " + QmlNumber(shape.window.height()) +
+      "\n    clip: true\n    interactive: false\n    spacing: " + QmlNumber(shape.spacing) +
+      "\n    model: " + std::to_string(shape.rows) + "\n    readonly property var looks: [" + list_of_looks +
+      "]\n    delegate: Loader {\n      width: list.width; height: " + QmlNumber(shape.row_height) +
+      "\n      sourceComponent: list.looks[index % list.looks.length]\n    }\n  }\n}\n";
+  return QByteArray::fromStdString(qml);
+}
+
+// The bare list as it was drawn for every screen alike: as many rows as the hall's, each a shaded card with a picture,
+// three outlined texts and an icon, sized like the hall's rows, whatever they hold. Kept beside the list of the same
+// rows for a while, so that the change in the anchor shows in the figures.
+QByteArray SingleRowListQml(const Shape& shape) {
   const std::string art = (test::SourceFolder() / "assets/hall/UI/Icon").string();
   std::string qml = R"(import QtQuick
 Item {
@@ -263,22 +499,23 @@ double PixelsFilled(const QQuickItem& item, QRectF clip, const std::set<const QQ
   if (!item.isVisible() || item.opacity() <= 0 || hidden.contains(&item)) return 0;
   const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
   if (item.clip()) clip &= area;
-  double filled = item.flags().testFlag(QQuickItem::ItemHasContents) ? area.width() * area.height() : 0;
-  // What the plate under it draws for it.
-  if (const QRectF folded = item.mapRectToScene(item.property("foldedArea").toRectF()) & clip; !folded.isEmpty()) {
-    filled -= folded.width() * folded.height();
-  }
-  // What it leaves out of its bands under the opaque plates drawn after it.
-  for (const QVariant& hidden : item.property("hiddenAreas").toList()) {
-    const QRectF left_out = item.mapRectToScene(hidden.toRectF()) & clip;
-    filled -= left_out.width() * left_out.height();
+  double filled = 0;
+  if (const auto* raster = qobject_cast<const ui::RasterItem*>(&item)) {
+    // What it drew: its bands and its patches, each where it lies in the window, not what it says it left out.
+    for (const QRectF& drawn : raster->LastFill()) {
+      const QRectF shown = item.mapRectToScene(drawn) & clip;
+      filled += shown.width() * shown.height();
+    }
+  } else if (item.flags().testFlag(QQuickItem::ItemHasContents)) {
+    filled = area.width() * area.height();
   }
   for (const QQuickItem* child : item.childItems()) filled += PixelsFilled(*child, clip, hidden);
   return filled;
 }
 
-// The pixels that the items under `item` cover, each counted once for every item that draws over it: what the
-// window fills in a frame, in window pixels, as far as each item's clip allows; a snapshot counts as one picture.
+// The pixels that the items under `item` fill, each counted once for every item that draws over it: what the window
+// fills in a frame, in window pixels, as far as each item's clip allows. A raster item counts the bands and the patches
+// that it drew, as they lie in the window; any other item its rectangle, and a snapshot counts as one picture.
 double PixelsFilled(const QQuickItem& item, QRectF clip) {
   std::set<const QQuickItem*> hidden;
   GatherHidden(item, hidden);
@@ -701,38 +938,111 @@ class HallFrames : public test::FlowTest {
   }
 
   // The bare list made and drawn once, in ms: a screen's opening as Qt alone would make it.
-  double OpenBare(const Shape& shape, QQmlEngine& qml) {
+  // With `single_row`, the bare list of one row for every screen that the anchor was before.
+  double OpenBare(const Shape& shape, QQmlEngine& qml, bool single_row = false) {
     const auto start = WallClock::now();
     QQmlComponent component(&qml);
-    component.setData(BareListQml(shape), QUrl());
+    component.setData(single_row ? SingleRowListQml(shape) : BareListQml(shape), QUrl());
     auto* item = qobject_cast<QQuickItem*>(component.create());
     if (!item) throw test::Stuck("the bare list did not load: " + component.errorString().toStdString());
     item->setParentItem(Window().contentItem());
     item->setSize(Window().contentItem()->size());
     all_drawn_ = Engine::Get().Draw() && all_drawn_;
     const double ms = MsSince(start);
-    bare_.reset(item);
+    (single_row ? single_row_ : bare_).reset(item);
     return ms;
+  }
+
+  // The bare list of the same rows and the one of a single row, each made once and drawn alone with the stage hidden,
+  // and with --pictures FOLDER saved there beside the hall's window as the list opened.
+  void MakeBareLists(const Shape& shape, QQmlEngine& qml, const std::string& name) {
+    single_row_openings_ = {OpenBare(shape, qml, true)};
+    single_row_->setVisible(false);
+    QQuickItem& stage = Engine::Get().Root().Item();
+    if (!pictures_folder.empty()) {
+      stage.setVisible(false);
+      single_row_->setVisible(true);
+      Window().grabWindow().save(QString::fromStdString((pictures_folder / (name + "_single_row.png")).string()));
+      single_row_->setVisible(false);
+      stage.setVisible(true);
+    }
+    bare_openings_ = {OpenBare(shape, qml)};
+    if (!pictures_folder.empty()) {
+      stage.setVisible(false);
+      Window().grabWindow().save(QString::fromStdString((pictures_folder / (name + "_bare.png")).string()));
+      stage.setVisible(true);
+    }
+    bare_->setVisible(false);
+  }
+
+  // A bare list moved as far as the hall's list was dragged in a round, frame by frame with the stage hidden: the time
+  // of each timed frame, and of the processor's in `processor`.
+  std::vector<double> MoveBare(QQuickItem& bare, float direction, double scale, std::vector<double>& processor) {
+    QQuickItem& stage = Engine::Get().Root().Item();
+    auto* list = bare.findChild<QQuickItem*>("bareList");
+    std::vector<double> frames;
+    stage.setVisible(false);
+    bare.setVisible(true);
+    for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
+      const auto start = WallClock::now();
+      const double processor_from = ProcessorMs();
+      list->setProperty("contentY", list->property("contentY").toDouble() + direction * kDragPerFrame * scale);
+      all_drawn_ = Engine::Get().Draw() && all_drawn_;
+      if (at >= kSettlingFrames) {
+        frames.push_back(MsSince(start));
+        processor.push_back(ProcessorMs() - processor_from);
+      }
+    }
+    bare.setVisible(false);
+    stage.setVisible(true);
+    return frames;
+  }
+
+  // The list's frame and a later opening against the bare list of one row for every screen, the anchor before.
+  void PrintAgainstSingleRow(const std::string& name, double later) const {
+    std::printf("%s: against the bare list of a single row, as the anchor was, the frame %.2f times (rounds:",
+                name.c_str(), Median(single_row_ratios_));
+    for (const double r : single_row_ratios_) std::printf(" %.2f", r);
+    const double single_row_later =
+        Median(std::vector<double>(single_row_openings_.begin() + 1, single_row_openings_.end()));
+    std::printf(") and a later opening %.2f times its making of %.1f ms\n", later / single_row_later, single_row_later);
+  }
+
+  // How many times over the window fills its pixels in a frame as the list stands, counted from what each item drew,
+  // against the bare list's; more than the list's bound fails: a plate that keeps in its bands what the opaque cards
+  // over it hide, or draws its middle again under a plate that draws it for it, fills the window more.
+  void CountFill() {
+    const QRectF whole = WholeWindow();
+    bare_->setVisible(true);
+    const double bare_filled = PixelsFilled(*bare_, whole) / WindowPixels();
+    bare_->setVisible(false);
+    single_row_->setVisible(true);
+    const double single_row_filled = PixelsFilled(*single_row_, whole) / WindowPixels();
+    single_row_->setVisible(false);
+    const double filled = PixelsFilled(*Window().contentItem(), whole) / WindowPixels();
+    // Held at the window the bounds were counted at.
+    const bool held = window_width == kFillCountedWidth && window_height == kFillCountedHeight;
+    const double most = MostWindowsFilled(view_type_);
+    std::printf(
+        "%s: the window filled %.3f times over a frame, as its items drew it (%s %.2f), the bare list's of the same "
+        "rows %.2f times, of a single row %.2f times\n",
+        std::string(NameOf(view_type_)).c_str(), filled, held ? "at most" : "not held here to", most, bare_filled,
+        single_row_filled);
+    if (held) {
+      EXPECT_LE(filled, most) << NameOf(view_type_) << ": a plate fills more of the window than it needs to";
+    }
   }
 
   // The hall's list dragged and the bare list moved as far, in turns; each round's hall frame over the bare one's.
   std::vector<double> Scroll(Node& view, const Shape& shape, std::vector<double>& hall_ms,
                              std::vector<double>& bare_ms) {
-    QQuickItem& stage = Engine::Get().Root().Item();
-    auto* bare_list = bare_->findChild<QQuickItem*>("bareList");
     const double scale = shape.window.height() / view.Size().y;
     std::vector<double> ratios;
-    const QRectF whole = WholeWindow();
-    bare_->setVisible(true);
-    const double bare_filled = PixelsFilled(*bare_, whole);
-    bare_->setVisible(false);
-    std::printf("%s: the window filled %.2f times over a frame, the bare list's %.2f times\n",
-                std::string(NameOf(view_type_)).c_str(), PixelsFilled(*Window().contentItem(), whole) / WindowPixels(),
-                bare_filled / WindowPixels());
+    CountFill();
     for (int round = 0; round < kRounds; ++round) {
       // Down the list and back up again, so that it never meets its end.
       const float direction = round % 2 == 0 ? 1.0f : -1.0f;
-      std::vector<double> hall, bare;
+      std::vector<double> hall;
       Vec2 finger = PointOf(view) - Vec2(0, direction * kDragPerFrame * kFramesPerRound / 2);
       // The stage drawn again as it stood, the game's clock held, so that every frame of the drag draws the drag alone.
       for (int at = 0; at < kSettlingFrames; ++at) all_drawn_ = Engine::Get().Draw() && all_drawn_;
@@ -756,28 +1066,19 @@ class HallFrames : public test::FlowTest {
       drag_costliest_.push_back(drag_costliest);
       Release();
       Frame();
-      stage.setVisible(false);
-      bare_->setVisible(true);
-      for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
-        const auto start = WallClock::now();
-        const double processor = ProcessorMs();
-        bare_list->setProperty("contentY",
-                               bare_list->property("contentY").toDouble() + direction * kDragPerFrame * scale);
-        all_drawn_ = Engine::Get().Draw() && all_drawn_;
-        if (at >= kSettlingFrames) {
-          bare.push_back(MsSince(start));
-          bare_slowest_ = std::max(bare_slowest_, bare.back());
-          bare_costliest_ = std::max(bare_costliest_, ProcessorMs() - processor);
-          every_bare_processor_.push_back(ProcessorMs() - processor);
-        }
-      }
-      bare_->setVisible(false);
-      stage.setVisible(true);
+      std::vector<double> bare_processor;
+      const std::vector<double> bare = MoveBare(*bare_, direction, scale, bare_processor);
+      bare_slowest_ = std::max(bare_slowest_, *std::ranges::max_element(bare));
+      bare_costliest_ = std::max(bare_costliest_, *std::ranges::max_element(bare_processor));
+      every_bare_processor_.insert(every_bare_processor_.end(), bare_processor.begin(), bare_processor.end());
+      std::vector<double> single_row_processor;
+      single_row_ms_.push_back(Median(MoveBare(*single_row_, direction, scale, single_row_processor)));
       hall_ms.push_back(Median(hall));
       bare_ms.push_back(Median(bare));
       every_hall_frame_.insert(every_hall_frame_.end(), hall.begin(), hall.end());
       every_bare_frame_.insert(every_bare_frame_.end(), bare.begin(), bare.end());
       ratios.push_back(hall_ms.back() / bare_ms.back());
+      single_row_ratios_.push_back(hall_ms.back() / single_row_ms_.back());
     }
     return ratios;
   }
@@ -831,7 +1132,44 @@ class HallFrames : public test::FlowTest {
     shape.spacing = next_row->top() - cells[0].top() - shape.row_height;
     const double content_height = content.Item().mapRectToScene(content.Item().boundingRect()).height();
     shape.rows = static_cast<int>(std::lround(content_height / (shape.row_height + shape.spacing)));
+    shape.looks = RowLooks(content, shape.window.left(), view.Path());
     return shape;
+  }
+
+  // Each row of cells of the list's content as the window shows them, in plain Qt Quick's items placed from the row's
+  // top and the list's left (see BareListQml), from the top row down.
+  static std::vector<std::string> RowLooks(Node& content, double left, std::string_view screen) {
+    std::vector<const QQuickItem*> cells;
+    for (const Ref<Node>& cell : content.Children()) {
+      if (cell->ActiveSelf()) cells.push_back(&cell->Item());
+    }
+    const auto top = [](const QQuickItem* cell) { return cell->mapRectToScene(cell->boundingRect()).top(); };
+    std::ranges::stable_sort(cells, {}, [&](const QQuickItem* cell) {
+      return std::pair(std::lround(top(cell)), cell->mapRectToScene(cell->boundingRect()).left());
+    });
+    std::vector<std::string> looks;
+    RowParts all;
+    for (size_t first = 0; first < cells.size();) {
+      size_t end = first;
+      RowParts parts;
+      const QPointF origin(left, top(cells[first]));
+      while (end < cells.size() && std::lround(top(cells[end])) == std::lround(origin.y())) {
+        AddParts(*cells[end++], origin, 1, parts);
+      }
+      looks.push_back(parts.qml);
+      all.plates += parts.plates;
+      all.pictures += parts.pictures;
+      all.texts += parts.texts;
+      all.unmatched += parts.unmatched;
+      all.unfound += parts.unfound;
+      first = end;
+    }
+    std::printf(
+        "%s: the bare list draws the %zu rows that the window showed in turn, in %d plates, %d pictures and %d texts; "
+        "%d items of another kind and %d pictures without art left out\n",
+        std::string(screen).c_str(), looks.size(), all.plates, all.pictures, all.texts, all.unmatched, all.unfound);
+    EXPECT_EQ(all.unmatched + all.unfound, 0) << screen << ": the bare list lacks a part of the hall's rows";
+    return looks;
   }
 
   // The screen's scroll view whose content runs furthest past its window.
@@ -880,6 +1218,11 @@ class HallFrames : public test::FlowTest {
   double bare_costliest_ = 0;
   UIType view_type_{};
   std::unique_ptr<QQuickItem> bare_;
+  // The bare list of one row for every screen, as the anchor was drawn before, timed beside the other: its frame in
+  // each round and the hall's over it, and its making and first frame.
+  std::unique_ptr<QQuickItem> single_row_;
+  std::vector<double> single_row_ms_, single_row_ratios_, single_row_openings_;
+  std::vector<double> bare_openings_;
 };
 
 TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
@@ -894,11 +1237,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
   QQmlEngine qml;
   // The screens of the longest lists, each a scrim and a panel over the lobby; of those without a list named, the
   // list that runs furthest past its window.
-  const HallList lists[] = {
-      {enum_ui_type::RankUI, "btnRank", "RankUI/scrollRectView"},
-      {enum_ui_type::MailUI, "btnMail", "MailUI/News/Scroll View"},
-      {enum_ui_type::WelfareUI, "btnWelfare", "", {}, kMostOverBareWelfare},
-      {enum_ui_type::RechargeUI, "CoinShowButton", "", {"togDiamond", "togProp", "togGoods"}, kMostOverBareGrid}};
+  const HallList lists[] = {{enum_ui_type::RankUI, "btnRank", "RankUI/scrollRectView"},
+                            {enum_ui_type::MailUI, "btnMail", "MailUI/News/Scroll View"},
+                            {enum_ui_type::WelfareUI, "btnWelfare", ""},
+                            {enum_ui_type::RechargeUI, "CoinShowButton", "", {"togDiamond", "togProp", "togGoods"}}};
   bool kept = all_drawn_;
   bool aims_met = true;
   int measured = 0;
@@ -970,8 +1312,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     if (!pictures_folder.empty())
       Window().grabWindow().save(QString::fromStdString((pictures_folder / (name + ".png")).string()));
     const Shape shape = ShapeOf(view);
-    std::vector<double> bare_openings = {OpenBare(shape, qml)};
-    bare_->setVisible(false);
+    MakeBareLists(shape, qml, name);
+    std::vector<double> bare_openings = bare_openings_;
+    single_row_ms_.clear();
+    single_row_ratios_.clear();
     std::vector<double> hall_ms, bare_ms;
     every_hall_frame_.clear();
     every_bare_frame_.clear();
@@ -1028,6 +1372,8 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     }
     for (int again = 0; again < kReopenings; ++again) bare_openings.push_back(OpenBare(shape, qml));
     bare_->setVisible(false);
+    for (int again = 0; again < kReopenings; ++again) single_row_openings_.push_back(OpenBare(shape, qml, true));
+    single_row_->setVisible(false);
     const Firsts first = FirstSnapshotAgainstLive(list);
     std::printf(
         "%s: in the first frame of the opening that shows what lies under the screen, it is drawn from %d textures, "
@@ -1076,9 +1422,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         "time, %.1f ms afterwards: %.2f times\n",
         name.c_str(), openings.front(), later, kReopenings, LastOpeningFrames().c_str(), Median(fills),
         bare_openings.front(), bare_later, later / bare_later);
+    PrintAgainstSingleRow(name, later);
     std::fflush(stdout);
-    const bool within = ratio <= list.most_over_bare && later / bare_later <= kMostOverBareOpening;
-    EXPECT_LE(ratio, list.most_over_bare) << name;
+    const bool within = ratio <= kMostOverBareList && later / bare_later <= kMostOverBareOpening;
+    EXPECT_LE(ratio, kMostOverBareList) << name;
     EXPECT_LE(later / bare_later, kMostOverBareOpening) << name;
     kept = kept && within;
     aims_met = aims_met && ratio <= kAimOverBareList && later <= kAimOpenMs;
@@ -1087,10 +1434,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
   EXPECT_TRUE(all_drawn_) << "some frames never reached the screen";
   EXPECT_GE(measured, 3) << "the lists of the rankings, the mailbox and the shop are not all measured";
   std::printf(
-      "%s: every list's frame at most %.2f times the bare list's (the shop's grid %.2f) and every later opening at "
-      "most %.2f times its making; the aim, %.2f times and %.0f ms, %s\n",
-      kept && all_drawn_ && measured >= 3 ? "within budget" : "OVER BUDGET", kMostOverBareList, kMostOverBareGrid,
-      kMostOverBareOpening, kAimOverBareList, kAimOpenMs, aims_met ? "met" : "not yet met");
+      "%s: every list's frame at most %.2f times the bare list's of the same rows and every later opening at most "
+      "%.2f times its making; the aim, %.2f times and %.0f ms, %s\n",
+      kept && all_drawn_ && measured >= 3 ? "within budget" : "OVER BUDGET", kMostOverBareList, kMostOverBareOpening,
+      kAimOverBareList, kAimOpenMs, aims_met ? "met" : "not yet met");
 }
 
 }  // namespace

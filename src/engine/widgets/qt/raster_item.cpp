@@ -106,6 +106,13 @@ RasterItem::Drawn RasterItem::LastSampling() const {
   return {static_cast<int>(grid_patches_.size()), std::popcount(on_grid_), bands_drawn_};
 }
 
+std::vector<QRectF> RasterItem::LastFill() const {
+  if (faded_out_) return {};
+  std::vector<QRectF> filled = bands_filled_;
+  for (const GridPatch& patch : grid_patches_) filled.push_back(patch.target);
+  return filled;
+}
+
 bool RasterItem::BandsDrawn() const {
   return draw_bands && window() && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
 }
@@ -152,6 +159,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
   grid_patches_.clear();
   on_grid_ = 0;
   bands_drawn_ = 0;
+  bands_filled_.clear();
+  faded_out_ = false;
   if (drawing.patches.empty()) return nullptr;
   if (!node) node = std::make_unique<RasterNode>();
 
@@ -183,9 +192,17 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
   }
 
   node->setOpacity(drawing.opacity * color_.alphaF());
+  // Qt's renderer draws nothing under an opacity this small.
+  constexpr qreal kLeastDrawnOpacity = 0.001;
+  faded_out_ = node->opacity() < kLeastDrawnOpacity;
   const bool banded = cheaper && (!drawing.bands.empty() || drawing.bands_below);
   node->SetBands(banded ? drawing.bands : std::vector<Band>());
   bands_drawn_ = banded ? static_cast<int>(drawing.bands.size()) : 0;
+  if (banded) {
+    for (const Band& band : drawing.bands) {
+      bands_filled_.emplace_back(QPointF(band.left, band.top), QPointF(band.right, band.bottom));
+    }
+  }
   // Each patch cut to the part of the picture that the texture holds, in the texture's fractions.
   const QRectF part = node->part;
   Patches shown;

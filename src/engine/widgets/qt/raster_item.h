@@ -39,6 +39,9 @@ class RasterItem : public QQuickItem {
     int bands = 0;
   };
   Drawn LastSampling() const;
+  // The rectangles that it filled when last drawn, in its own coordinates: its bands of colour, then its patches as cut
+  // to the part of the picture that its texture holds; none when it drew nothing.
+  std::vector<QRectF> LastFill() const;
 
   // A piece of the texture, in fractions of its size, and where in the item it goes.
   struct Patch {
@@ -137,6 +140,8 @@ class RasterItem : public QQuickItem {
   quint64 on_grid_ = 0;
   bool on_grid_watched_ = false;
   int bands_drawn_ = 0;
+  std::vector<QRectF> bands_filled_;
+  bool faded_out_ = false;
 };
 
 }  // namespace coral::ui
