@@ -605,6 +605,21 @@ int SnapshotPictures(const QQuickWindow& window) {
   }));
 }
 
+// Where the pictures of the snapshot stand in the window.
+std::vector<QRectF> SnapshotPictureRects(const QQuickWindow& window) {
+  const std::vector<QQuickItem*> stand_ins = StandIns(window);
+  std::vector<QRectF> rects;
+  for (const QQuickItem* picture : stand_ins) {
+    const auto* holder = picture->property("sourceItem").value<QQuickItem*>();
+    if (picture->isVisible() && holder && std::ranges::any_of(stand_ins, [&](const QQuickItem* part) {
+          return part->isVisible() && part->parentItem() == holder;
+        })) {
+      rects.push_back(picture->mapRectToScene(picture->boundingRect()));
+    }
+  }
+  return rects;
+}
+
 // The items drawn each from a texture of its own straight into the window, beside the stage: what lies under a scrim
 // while its screen pops up or goes.
 int PartsApart(const QQuickWindow& window) {
@@ -1103,6 +1118,82 @@ class HallFrames : public test::FlowTest {
     return most;
   }
 
+  // The largest label of the screen's own that stands wholly outside the list's window and over none of the snapshot's
+  // pictures, in the window: a tab's name, a button's, which stand still as the rows move. The screen's items are
+  // those beside its scrim, a rectangle over the whole window. (While a finger is down the snapshot of the lobby under
+  // the scrim waits, and differs from the lobby drawn live.)
+  static QQuickItem* StillLabel(Node& view) {
+    const QQuickItem* screen = view.Item().parentItem();
+    const auto holds_scrim = [](const QQuickItem& item) {
+      return std::ranges::any_of(item.childItems(), [](const QQuickItem* child) {
+        return child->inherits("QQuickRectangle") &&
+               child->mapRectToScene(child->boundingRect()).contains(WholeWindow());
+      });
+    };
+    while (screen && !holds_scrim(*screen)) screen = screen->parentItem();
+    if (!screen) return nullptr;
+    const QRectF list = view.Item().mapRectToScene(view.Item().boundingRect());
+    const std::vector<QRectF> pictures = SnapshotPictureRects(*view.Item().window());
+    QQuickItem* largest = nullptr;
+    qreal largest_area = 0;
+    const QList<QQuickItem*> top = screen->childItems();
+    std::vector<QQuickItem*> pending(top.begin(), top.end());
+    while (!pending.empty()) {
+      QQuickItem* item = pending.back();
+      pending.pop_back();
+      if (!item->isVisible() || item == &view.Item()) continue;
+      const QList<QQuickItem*> children = item->childItems();
+      pending.insert(pending.end(), children.begin(), children.end());
+      if (!item->inherits("coral::ui::TextItem") || item->property("text").toString().isEmpty()) continue;
+      const QRectF at = item->mapRectToScene(item->boundingRect());
+      if (at.intersects(list) || !WholeWindow().contains(at)) continue;
+      if (std::ranges::any_of(pictures, [&](const QRectF& picture) { return picture.intersects(at); })) continue;
+      if (const qreal area = at.width() * at.height(); area > largest_area) {
+        largest_area = area;
+        largest = item;
+      }
+    }
+    return largest;
+  }
+
+  // In the middle of a drag, a label that stands still beside the rows takes a new text, as a count-down or a count
+  // from the server does: the frame drawn next shows it where the label stands as the same instant drawn live does,
+  // and it changed the label's pixels from the frame before. A picture of the still parts that did not learn of the
+  // change shows the old text.
+  struct StillChange {
+    Difference against_live{WindowPixels(), 255};
+    int label_pixels_changed = 0;
+  };
+  StillChange StillLabelChangedInDrag(Node& view) {
+    QQuickItem* label = StillLabel(view);
+    if (!label) throw test::Stuck(Format("{0} shows no label beside its list", NameOf(view_type_)));
+    const QRect at = label->mapRectToScene(label->boundingRect()).toAlignedRect();
+    Vec2 finger = PointOf(view);
+    Press(finger);
+    for (int frame = 0; frame < kSettlingFrames; ++frame) {
+      finger.y -= kDragPerFrame;
+      MovePointer(finger);
+      Frame();
+    }
+    const QImage before = Window().grabWindow().copy(at);
+    const QVariant text = label->property("text");
+    label->setProperty("text", text.toString() == "12:34" ? "56:07" : "12:34");
+    finger.y -= kDragPerFrame;
+    MovePointer(finger);
+    Frame();
+    StillChange change;
+    const QImage drawn = Window().grabWindow().copy(at);
+    {
+      const LiveWindow live_window(Window());
+      change.against_live = Compare(drawn, Window().grabWindow().copy(at));
+    }
+    change.label_pixels_changed = Compare(before, drawn).pixels;
+    label->setProperty("text", text);
+    Release();
+    Frame();
+    return change;
+  }
+
   // Frames until what lies under the screen is taken again once the list has come to rest, or -1.
   int FramesUntilRetaken() {
     const int retakes = WindowCovers().Retakes();
@@ -1343,6 +1434,15 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), dragged.pixels, dragged.most);
     EXPECT_LE(dragged.pixels, kMostPixelsUnlikeLiveInMotion)
         << name << ": a plate drew its folds or its holes where the rows stood a frame before";
+    const StillChange still_change = StillLabelChangedInDrag(view);
+    std::printf(
+        "%s: a label beside the list given a new text in the middle of a drag changed %d of its pixels in the next "
+        "frame, which differs from it drawn live in %d pixels by more than 2 of 255, by %d at most\n",
+        name.c_str(), still_change.label_pixels_changed, still_change.against_live.pixels,
+        still_change.against_live.most);
+    EXPECT_GT(still_change.label_pixels_changed, 0) << name << ": the label's new text did not show";
+    EXPECT_LE(still_change.against_live.pixels, kMostPixelsUnlikeLive)
+        << name << ": a frame of a drag showed the label beside the list as it stood before";
     EXPECT_LE(afresh.pixels, kMostPixelsUnlikeLive) << name << ": a picture was left sampled off the pixel grid";
     EXPECT_EQ(retakes_in_scroll_, 0) << name << ": a frame of the scroll took the snapshot again";
     EXPECT_GT(until_retaken, 0) << name << ": the snapshot was never taken again once the list rested";
