@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/qt/item_maps.h"
 #include "engine/widgets/qt/artwork.h"
 #include "engine/widgets/qt/pixel_grid.h"
 #include "engine/widgets/qt/window_service.h"
@@ -170,17 +171,41 @@ qreal PlateItem::Shape::Up(qreal units) const {
   return density <= 0 ? units : std::ceil(units * density - kHair) / density;
 }
 
+namespace {
+
+constexpr qreal kOffDensity = 1e-5;
+
+// Whether the map takes a unit to `density` pixels with no more than a move.
+bool AtDensity(const QTransform& to_pixels, qreal density) {
+  return density > 0 && to_pixels.type() <= QTransform::TxScale &&
+         std::abs(to_pixels.m11() / density - 1) <= kOffDensity &&
+         std::abs(to_pixels.m22() / density - 1) <= kOffDensity;
+}
+
+// Whether the map scales both axes alike, with no more than a move besides.
+bool EvenlyScaled(const QTransform& to_pixels) {
+  return to_pixels.type() <= QTransform::TxScale && to_pixels.m11() > 0 &&
+         std::abs(to_pixels.m22() / to_pixels.m11() - 1) <= kOffDensity;
+}
+
+}  // namespace
+
 PlateItem::Shape PlateItem::Shape::At(const QRectF& box, qreal edge, qreal lip, const QTransform& to_pixels,
-                                      qreal density) {
+                                      qreal density, const std::optional<QTransform>& unscaled) {
   Shape shape{.box = box, .edge = edge, .half = edge / 2, .lip = lip, .straight = kStraight};
-  // A plate scaled in its window (a screen popping up) is drawn as laid out, and put on the pixels once it stands.
-  constexpr qreal kOffDensity = 1e-5;
-  if (density <= 0 || to_pixels.type() > QTransform::TxScale || std::abs(to_pixels.m11() / density - 1) > kOffDensity ||
-      std::abs(to_pixels.m22() / density - 1) > kOffDensity) {
-    return shape;
+  // A plate that a node's pose scales evenly in its window (a screen popping up) stands on the pixels it will stand on
+  // once that scale is one: its sides and layers on whole texels of its picture, so that its middle is drawn in bands
+  // as the screen scales, and plates scaled together stand whole texels apart, as a well folds into its panel. Scaled
+  // along one axis, sheared, turned or without a map at its scale's end, it is drawn as laid out.
+  const QTransform* grid = nullptr;
+  if (AtDensity(to_pixels, density)) {
+    grid = &to_pixels;
+  } else if (unscaled && EvenlyScaled(to_pixels) && AtDensity(*unscaled, density)) {
+    grid = &*unscaled;
   }
+  if (!grid) return shape;
   shape.density = density;
-  shape.origin = {to_pixels.dx(), to_pixels.dy()};
+  shape.origin = {grid->dx(), grid->dy()};
   // Each side rounded on its own, so that what meets another item's side in the window still meets it.
   shape.box = shape.Snap(box);
   const auto whole = [density](qreal units) { return std::round(units * density) / density; };
@@ -196,7 +221,14 @@ PlateItem::Shape PlateItem::Shaped() const {
   if (!window() || density <= 0 || window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
     return Shape::At(boundingRect(), edge_width_, lip_, {}, 0);
   }
-  return Shape::At(boundingRect(), edge_width_, lip_, WindowService<PixelGrid>(*window()).ToPixels(*this), density);
+  const QTransform to_pixels = WindowService<PixelGrid>(*window()).ToPixels(*this);
+  std::optional<QTransform> unscaled;
+  if (!AtDensity(to_pixels, density) && EvenlyScaled(to_pixels)) {
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    // Qt lists an item's transforms only to a caller that may change them.
+    unscaled = ItemToWindowUnscaled(const_cast<PlateItem&>(*this)) * QTransform::fromScale(ratio, ratio);
+  }
+  return Shape::At(boundingRect(), edge_width_, lip_, to_pixels, density, unscaled);
 }
 
 RasterItem::Drawing PlateItem::Draw() {
