@@ -114,12 +114,26 @@ TEST(PlatePixels, ScaledEvenlyItStandsOnThePixelsOfItsScalesEnd) {
       EXPECT_TRUE(WholePixel(rows, kThirds, 0)) << rows;
     }
   }
-  // Scaled along one axis or turned, or where it will stand turned or scaled, it is drawn as laid out.
+  // Shrunk evenly where it stands (a panel fitted to a narrow window): on whole texels of a grid that plates shrunk
+  // with it share, so that what meets still meets and their rows fall on whole texels of their pictures.
+  const QTransform shrunk = At(kThirds * 0.988, 13.7, 2.2);
+  const Shape left = Shape::At({0, 0, 301, 40}, 4, 3, shrunk, kThirds, shrunk);
+  const Shape right = Shape::At({301, 0, 299, 40}, 4, 3, shrunk, kThirds, shrunk);
+  EXPECT_EQ(left.density, kThirds);
+  EXPECT_DOUBLE_EQ(left.box.right(), right.box.left());
+  EXPECT_TRUE(WholePixel(left.box.right(), kThirds, left.origin.x()));
+  for (const qreal rows : {left.edge, left.half, left.lip, left.box.height()}) {
+    EXPECT_TRUE(WholePixel(rows, kThirds, 0)) << rows;
+  }
+  EXPECT_LE(std::abs(left.box.right() - 301), 0.5 / kThirds + 1e-9);
+
+  // Scaled along one axis or turned, or where it will stand turned or scaled along one axis, it is drawn as laid out.
   QTransform turned = At(kThirds, 0.4, 0.4);
   turned.rotate(10);
   for (const auto& [map, unscaled] :
        {std::pair{QTransform(kThirds * 1.2, 0, 0, kThirds, 0.4, 0.4), standing}, std::pair{turned, standing},
-        std::pair{At(kThirds * 1.2, 0.4, 0.4), turned}, std::pair{At(kThirds * 1.2, 0.4, 0.4), At(kThirds * 1.1, 0, 0)},
+        std::pair{At(kThirds * 1.2, 0.4, 0.4), turned},
+        std::pair{At(kThirds * 1.2, 0.4, 0.4), QTransform(kThirds * 1.1, 0, 0, kThirds, 0, 0)},
         std::pair{At(-kThirds, 0.4, 0.4), standing}}) {
     const Shape shape = Shape::At(box, 3, 5, map, kThirds, unscaled);
     EXPECT_EQ(shape.box, box);

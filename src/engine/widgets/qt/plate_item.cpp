@@ -195,17 +195,19 @@ PlateItem::Shape PlateItem::Shape::At(const QRectF& box, qreal edge, qreal lip, 
   Shape shape{.box = box, .edge = edge, .half = edge / 2, .lip = lip, .straight = kStraight};
   // A plate that a node's pose scales evenly in its window (a screen popping up) stands on the pixels it will stand on
   // once that scale is one: its sides and layers on whole texels of its picture, so that its middle is drawn in bands
-  // as the screen scales, and plates scaled together stand whole texels apart, as a well folds into its panel. Scaled
-  // along one axis, sheared, turned or without a map at its scale's end, it is drawn as laid out.
-  const QTransform* grid = nullptr;
-  if (AtDensity(to_pixels, density)) {
-    grid = &to_pixels;
-  } else if (unscaled && EvenlyScaled(to_pixels) && AtDensity(*unscaled, density)) {
-    grid = &*unscaled;
+  // as the screen scales, and plates scaled together stand whole texels apart, as a well folds into its panel. One
+  // that stays scaled evenly (a panel shrunk to fit a narrow window) stands on the grid of its texels that those pixels
+  // make with that scale undone about the window's corner, for the same. Scaled along one axis, sheared, turned or
+  // without a map at its scale's end, it is drawn as laid out.
+  if (density <= 0) return shape;
+  QPointF origin(to_pixels.dx(), to_pixels.dy());
+  if (!AtDensity(to_pixels, density)) {
+    if (!unscaled || !EvenlyScaled(to_pixels) || !EvenlyScaled(*unscaled)) return shape;
+    const qreal scale = unscaled->m11() / density;
+    origin = QPointF(unscaled->dx(), unscaled->dy()) / (AtDensity(*unscaled, density) ? 1 : scale);
   }
-  if (!grid) return shape;
   shape.density = density;
-  shape.origin = {grid->dx(), grid->dy()};
+  shape.origin = origin;
   // Each side rounded on its own, so that what meets another item's side in the window still meets it.
   shape.box = shape.Snap(box);
   const auto whole = [density](qreal units) { return std::round(units * density) / density; };
@@ -331,12 +333,14 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle(const Shape
   const qreal cap = std::min(shape.Up(std::ceil(Radius())) + shape.straight, box.width() / 2);
   const qreal left = box.left() + cap;
   const qreal right = box.right() - cap;
-  // The rows from the plate's drawn top.
+  // The rows from the plate's drawn top, and the ends' width: its picture, painted narrow, is stretched between its
+  // ends, and an end that took a fraction of a texel would be sampled a fraction from where the whole picture has it.
   std::vector<qreal> rows = {0, half, rim, face - rim, face - half, face, box.height()};
   if (shape.lip > 0) rows.push_back(shape.lip);
-  for (const qreal row : rows) {
-    if (std::abs(row * Density() - std::round(row * Density())) > 1e-6) return std::nullopt;
-  }
+  const auto whole = [this](qreal units) {
+    return std::abs(units * Density() - std::round(units * Density())) <= 1e-6;
+  };
+  if (!std::ranges::all_of(rows, whole) || !whole(cap)) return std::nullopt;
   std::ranges::sort(rows);
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   using Premultiplied = std::array<qreal, 4>;
