@@ -173,17 +173,9 @@ qreal PlateItem::Shape::Up(qreal units) const {
 
 namespace {
 
-constexpr qreal kOffDensity = 1e-5;
-
-// Whether the map takes a unit to `density` pixels with no more than a move.
-bool AtDensity(const QTransform& to_pixels, qreal density) {
-  return density > 0 && to_pixels.type() <= QTransform::TxScale &&
-         std::abs(to_pixels.m11() / density - 1) <= kOffDensity &&
-         std::abs(to_pixels.m22() / density - 1) <= kOffDensity;
-}
-
 // Whether the map scales both axes alike, with no more than a move besides.
 bool EvenlyScaled(const QTransform& to_pixels) {
+  constexpr qreal kOffDensity = 1e-5;
   return to_pixels.type() <= QTransform::TxScale && to_pixels.m11() > 0 &&
          std::abs(to_pixels.m22() / to_pixels.m11() - 1) <= kOffDensity;
 }
