@@ -649,6 +649,21 @@ int DimmedPictures(const QQuickWindow& window) {
   }));
 }
 
+// The window's pixels that those pictures cover: less than the whole window where they are the strips around what the
+// panel hides, whether one strip shows (a panel wider than the window at its outer scale) or four.
+double DimmedArea(const QQuickWindow& window) {
+  const std::vector<QQuickItem*> stand_ins = StandIns(window);
+  double area = 0;
+  for (const QQuickItem* item : stand_ins) {
+    if (!item->isVisible() || !item->inherits("QQuickShaderEffect") || !item->property("source").value<QQuickItem*>()) {
+      continue;
+    }
+    const QRectF shown = item->mapRectToScene(item->boundingRect()) & WholeWindow();
+    area += shown.width() * shown.height();
+  }
+  return area;
+}
+
 // How many pixels of two pictures of the window differ by more than the leeway in any channel, and by how much at most.
 struct Difference {
   int pixels = 0;
@@ -846,6 +861,7 @@ class HallFrames : public test::FlowTest {
   struct Firsts {
     int parts_apart = 0;
     int dimmed = 0;
+    double dimmed_area = 0;
     // How many times over the window draws its pixels in that frame, the textures' takes aside.
     double filled = 0;
     Difference popping{WindowPixels(), 255};
@@ -872,6 +888,7 @@ class HallFrames : public test::FlowTest {
     const auto count = [this, &firsts] {
       firsts.parts_apart = PartsApart(Window());
       firsts.dimmed = DimmedPictures(Window());
+      firsts.dimmed_area = DimmedArea(Window());
       firsts.filled = PixelsFilled(*Window().contentItem(), WholeWindow()) / WindowPixels();
     };
     count();
@@ -1478,12 +1495,14 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     std::printf(
         "%s: in the first frame of the opening that shows what lies under the screen, it is drawn from %d textures, "
         "dimmed in the "
-        "scrim's stead in %d pictures around the panel, the window filled %.2f times over besides their takes, and %d "
+        "scrim's stead in %d pictures around the panel over %.2f of the window, the window filled %.2f times over "
+        "besides their takes, and %d "
         "pixels differ from it "
         "drawn live by more than 2 of 255, by %d at most; in the %d frames of the motion after it, each taken again "
         "as it stands, %d at most, by %d at most; in the first frame drawn from the snapshot %d, by %d at most\n",
-        name.c_str(), first.parts_apart, first.dimmed, first.filled, first.popping.pixels, first.popping.most,
-        first.later_frames, first.later.pixels, first.later.most, first.snapshot.pixels, first.snapshot.most);
+        name.c_str(), first.parts_apart, first.dimmed, first.dimmed_area / WindowPixels(), first.filled,
+        first.popping.pixels, first.popping.most, first.later_frames, first.later.pixels, first.later.most,
+        first.snapshot.pixels, first.snapshot.most);
     std::printf(
         "%s: in the first frame of the opening %d plates folded into the plates under them; in its first two frames %d "
         "pixels differ from the window drawn unfolded by more than 2 of 255, by %d at most\n",
@@ -1494,8 +1513,8 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), first.bands.pixels, first.bands.most);
     EXPECT_GT(first.parts_apart, 0) << name << ": what lies under the popping screen is drawn afresh";
     EXPECT_GT(first.dimmed, 0) << name << ": the popping screen's scrim is drawn over what it dims";
-    EXPECT_GT(first.dimmed, 1) << name
-                               << ": what lies under the popping screen is drawn under its panel's opaque middle";
+    EXPECT_LT(first.dimmed_area, WindowPixels())
+        << name << ": what lies under the popping screen is drawn under its panel's opaque middle";
     EXPECT_LE(first.popping.pixels, kMostPixelsUnlikeLive) << name;
     EXPECT_GT(first.later_frames, 0) << name << ": the screen stood still from its first frame";
     EXPECT_LE(first.later.pixels, kMostPixelsUnlikeLiveInMotion) << name << ": a later frame of the screen's motion";

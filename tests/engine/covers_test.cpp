@@ -57,6 +57,28 @@ TEST_F(CoversTest, WhatAnOpaqueCoverOverTheWholeWindowHidesIsLeftOutAndAnythingL
   EXPECT_EQ(Runtime::Get().tree->WindowCovers().HiddenCount(), 0) << "a cover that went leaves nothing hidden";
 }
 
+// A cover that fills the window to its edges spans it however its map rounds, and one short of an edge by any part of a
+// pixel's width that the window could show does not.
+TEST_F(CoversTest, ACoverSpansTheWindowButForTheHairThatItsMapLeavesOff) {
+  const QRectF window(0, 0, 1280, 800);
+  const struct {
+    QRectF cover;
+    bool spans;
+  } cases[] = {
+      {QRectF(0, 0, 1280, 800), true},
+      {QRectF(0, 0, 1279.999958038, 799.999973774), true},
+      {QRectF(-0.00003, 0.00002, 1280.00004, 799.99997), true},
+      {QRectF(-50, -50, 1400, 900), true},
+      {QRectF(0, 0, 1279.9, 800), false},
+      {QRectF(0.1, 0, 1280, 800), false},
+      {QRectF(0, 0, 1280, 799.99), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Covers::Spans(c.cover, window), c.spans) << c.cover.width() << "x" << c.cover.height();
+  }
+  EXPECT_FALSE(Covers::Spans(window, QRectF())) << "a stage that shows nothing is spanned by nothing";
+}
+
 // A scrim may be drawn into the picture of what it dims only where its colour alone decides every pixel it covers.
 TEST_F(CoversTest, AScrimDimsAlikeWhereverItStandsOnlyAsOneColourWithNothingOverIt) {
   struct Case {

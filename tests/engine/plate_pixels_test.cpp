@@ -1,5 +1,6 @@
 // Where a plate stands unscaled in its window it is drawn with each side of its rectangle and of its layers on the
-// window's nearest whole pixels, whatever the pixels a canvas unit takes; scaled or turned, as laid out.
+// window's nearest whole pixels, whatever the pixels a canvas unit takes; scaled evenly, on those where it stands once
+// the scale ends; scaled along one axis or turned, as laid out.
 #include <gtest/gtest.h>
 
 #include <QRectF>
@@ -92,6 +93,52 @@ TEST(PlatePixels, ScaledTurnedOrWithoutADensityItIsDrawnAsLaidOut) {
     EXPECT_EQ(shape.density, 0);
     EXPECT_EQ(shape.Up(13.2), 13.2);
     EXPECT_EQ(shape.Snap({0.3, 0.3, 9, 9}), QRectF(0.3, 0.3, 9, 9));
+  }
+}
+
+TEST(PlatePixels, ScaledEvenlyItStandsOnThePixelsOfItsScalesEnd) {
+  // A screen's pose scales it about a pivot: the plate's map as it pops up, and once it stands.
+  const QRectF box(0.5, 0, 301, 41);
+  const QTransform standing = At(kThirds, 10.4, 7.9);
+  const Shape stood = Shape::At(box, 3, 5, standing, kThirds);
+  for (const qreal scale : {1.2, 1.0001, 0.5}) {
+    SCOPED_TRACE(scale);
+    const QTransform popping = standing * QTransform::fromTranslate(-640, -360) * QTransform::fromScale(scale, scale) *
+                               QTransform::fromTranslate(640, 360);
+    const Shape shape = Shape::At(box, 3, 5, popping, kThirds, standing);
+    EXPECT_EQ(shape.box, stood.box);
+    EXPECT_EQ(shape.origin, stood.origin);
+    EXPECT_EQ(shape.density, kThirds);
+    // Its rows from its top, and its height, are whole texels of its picture, as its bands need.
+    for (const qreal rows : {shape.edge, shape.half, shape.lip, shape.box.height()}) {
+      EXPECT_TRUE(WholePixel(rows, kThirds, 0)) << rows;
+    }
+  }
+  // Shrunk evenly where it stands (a panel fitted to a narrow window): on whole texels of a grid that plates shrunk
+  // with it share, so that what meets still meets and their rows fall on whole texels of their pictures.
+  const QTransform shrunk = At(kThirds * 0.988, 13.7, 2.2);
+  const Shape left = Shape::At({0, 0, 301, 40}, 4, 3, shrunk, kThirds, shrunk);
+  const Shape right = Shape::At({301, 0, 299, 40}, 4, 3, shrunk, kThirds, shrunk);
+  EXPECT_EQ(left.density, kThirds);
+  EXPECT_DOUBLE_EQ(left.box.right(), right.box.left());
+  EXPECT_TRUE(WholePixel(left.box.right(), kThirds, left.origin.x()));
+  for (const qreal rows : {left.edge, left.half, left.lip, left.box.height()}) {
+    EXPECT_TRUE(WholePixel(rows, kThirds, 0)) << rows;
+  }
+  EXPECT_LE(std::abs(left.box.right() - 301), 0.5 / kThirds + 1e-9);
+
+  // Scaled along one axis or turned, or where it will stand turned or scaled along one axis, it is drawn as laid out.
+  QTransform turned = At(kThirds, 0.4, 0.4);
+  turned.rotate(10);
+  for (const auto& [map, unscaled] :
+       {std::pair{QTransform(kThirds * 1.2, 0, 0, kThirds, 0.4, 0.4), standing}, std::pair{turned, standing},
+        std::pair{At(kThirds * 1.2, 0.4, 0.4), turned},
+        std::pair{At(kThirds * 1.2, 0.4, 0.4), QTransform(kThirds * 1.1, 0, 0, kThirds, 0, 0)},
+        std::pair{At(-kThirds, 0.4, 0.4), standing}}) {
+    const Shape shape = Shape::At(box, 3, 5, map, kThirds, unscaled);
+    EXPECT_EQ(shape.box, box);
+    EXPECT_EQ(shape.density, 0);
+    EXPECT_EQ(shape.lip, 5);
   }
 }
 

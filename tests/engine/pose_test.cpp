@@ -1,7 +1,11 @@
 // A node's pose, as the world sees it: every part of it counts, and taking it back leaves the node as it was.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QTransform>
+
 #include "engine/node.h"
+#include "engine/qt/item_maps.h"
 #include "tests/harness/engine/engine_test.h"
 
 namespace coral {
@@ -38,6 +42,38 @@ TEST_F(PoseTest, EachPartOfAPoseMovesTheNodesPointsAndNoneMovesThemOnceTakenBack
     const Vec2 right = node.LocalToWorld(Vec2(100, 0)) - pivot;
     EXPECT_NEAR(right.x, pose.right.x, 1e-4);
     EXPECT_NEAR(right.y, pose.right.y, 1e-4);
+  }
+}
+
+// Where an item stands once the scalings of the nodes above it end: a screen popping up from its outer scale, its
+// plates put on the pixels they will stand on.
+TEST_F(PoseTest, AnItemsMapWithThePosesScalesAtOneIsItsMapOnceTheyEnd) {
+  Node& screen = Make(R"(Item { objectName: "screen"; x: 40; y: 30; width: 800; height: 600; scale: 0.5
+                               Item { objectName: "panel"; x: 120; y: 75; width: 300; height: 200 } })");
+  Node& panel = screen.Child("panel");
+  QQuickItem& item = panel.Item();
+  const struct {
+    const char* what;
+    Vec2 offset;
+    float angle;
+  } poses[] = {{"scaled alone", Vec2(0), 0}, {"moved", {50, -25}, 0}, {"turned", Vec2(0), 30}};
+  for (const auto& pose : poses) {
+    SCOPED_TRACE(pose.what);
+    screen.SetOffset(pose.offset);
+    screen.SetLocalAngle(pose.angle);
+    panel.SetLocalScale(Vec3(1));
+    screen.SetLocalScale(Vec3(1));
+    const QTransform standing = item.itemTransform(nullptr, nullptr);
+    for (const Vec3 scale : {Vec3(1.2f, 1.2f, 1), Vec3(0.5f, 2, 1)}) {
+      screen.SetLocalScale(scale);
+      panel.SetLocalScale(scale);
+      ASSERT_NE(item.itemTransform(nullptr, nullptr), standing);
+      const QTransform unscaled = ItemToWindowUnscaled(item);
+      for (const QPointF at : {QPointF(0, 0), QPointF(300, 200)}) {
+        EXPECT_NEAR(unscaled.map(at).x(), standing.map(at).x(), 1e-3);
+        EXPECT_NEAR(unscaled.map(at).y(), standing.map(at).y(), 1e-3);
+      }
+    }
   }
 }
 

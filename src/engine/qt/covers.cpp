@@ -178,8 +178,14 @@ static QRectF ShownOnPixels(const QQuickItem& stage) {
 bool Covers::CoversTheWindow(const QQuickItem& item, Kind kind) const {
   if (!item.isVisible() || item.window() != stage_.window() || !Within(item, stage_)) return false;
   if (kind == Kind::Opaque && EffectiveOpacity(item) < 1) return false;
-  const QRectF shown = Shown(stage_);
-  return !shown.isEmpty() && item.mapRectToScene(item.boundingRect()).contains(shown);
+  return Spans(item.mapRectToScene(item.boundingRect()), Shown(stage_));
+}
+
+bool Covers::Spans(const QRectF& cover, const QRectF& shown) {
+  // Far less than any pixel's middle lies from the window's edge, and far more than the single precision of Qt's maps
+  // leaves off: at 1280 by 800 a backdrop filling the window maps to 1279.99996 by 799.99997 pixels.
+  constexpr qreal kHair = 1.0 / 256;
+  return !shown.isEmpty() && cover.adjusted(-kHair, -kHair, kHair, kHair).contains(shown);
 }
 
 // What is drawn before the cover, as whole items in the order they are drawn: at each level from the stage down to

@@ -49,6 +49,10 @@ class Covers {
   // texture, the window draws that texture dimmed by this colour in the scrim's stead.
   static std::optional<QVector4D> EvenDim(const QQuickItem& scrim);
 
+  // Whether `cover`, a part of the window, spans `shown`, the part that the stage shows, but for a hair: what mapping
+  // an item through its parents in single precision leaves off its edges.
+  static bool Spans(const QRectF& cover, const QRectF& shown);
+
   // The part of `shown` (the part of the window that the stage shows) less `hole`, in up to four strips: the rows
   // above and below the hole across the whole width, and the parts of the hole's rows to its left and right; `shown`
   // whole without a hole.

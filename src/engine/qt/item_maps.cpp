@@ -15,15 +15,22 @@ qsizetype TransformCount(QQuickItem& item) {
   return transforms.count(&transforms);
 }
 
-}  // namespace
-
-QTransform ItemToParent(QQuickItem& item) {
+// Its position, its transforms (the nodes' poses at their scales, or at one), then its scale and rotation.
+QTransform ToParent(QQuickItem& item, bool poses_unscaled) {
   QTransform to_parent;
   if (item.x() != 0 || item.y() != 0) to_parent.translate(item.x(), item.y());
   QQmlListProperty<QQuickTransform> transforms = item.transform();
   if (const qsizetype count = transforms.count(&transforms); count > 0) {
     QMatrix4x4 matrix(to_parent);
-    for (qsizetype i = count - 1; i >= 0; --i) transforms.at(&transforms, i)->applyTo(&matrix);
+    for (qsizetype i = count - 1; i >= 0; --i) {
+      QQuickTransform* transform = transforms.at(&transforms, i);
+      const auto* pose = poses_unscaled ? qobject_cast<const PoseTransform*>(transform) : nullptr;
+      if (pose) {
+        pose->ApplyUnscaledTo(&matrix);
+      } else {
+        transform->applyTo(&matrix);
+      }
+    }
     to_parent = matrix.toTransform();
   }
   if (item.scale() != 1 || item.rotation() != 0) {
@@ -34,6 +41,16 @@ QTransform ItemToParent(QQuickItem& item) {
     to_parent.translate(-origin.x(), -origin.y());
   }
   return to_parent;
+}
+
+}  // namespace
+
+QTransform ItemToParent(QQuickItem& item) { return ToParent(item, false); }
+
+QTransform ItemToWindowUnscaled(QQuickItem& item) {
+  QTransform to_window;
+  for (QQuickItem* at = &item; at; at = at->parentItem()) to_window = to_window * ToParent(*at, true);
+  return to_window;
 }
 
 QTransform ItemToAncestor(QQuickItem& item, QQuickItem& ancestor) {

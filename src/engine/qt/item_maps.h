@@ -14,6 +14,9 @@ namespace coral {
 QTransform ItemToParent(QQuickItem& item);
 // To an item above it; Qt's mapping when that item is not above it.
 QTransform ItemToAncestor(QQuickItem& item, QQuickItem& ancestor);
+// To the window's coordinates, with the scale of every node's pose on the way at one about its pivot: where the item
+// stands once the scalings of the nodes above it have ended (a screen popping up from its outer scale).
+QTransform ItemToWindowUnscaled(QQuickItem& item);
 
 // An item's map to an item above it, worked out once and kept until the item or one between them moves, turns,
 // scales, changes its size, its origin, its transforms or its parent, or goes. A sprite layer's item is what every

@@ -24,15 +24,26 @@ void PoseTransform::applyTo(QMatrix4x4* matrix) const {
   // Most nodes are never posed, and Qt asks every item's transforms whenever it maps or draws the item: a pose that
   // does nothing leaves the matrix as it is, and its type too, so that Qt keeps to its cheaper paths for it.
   if (!item_ || values_.IsIdentity()) return;
-  const qreal px = values_.pivot.x() * item_->width();
-  const qreal py = values_.pivot.y() * item_->height();
-  const auto [a, b, c, d] = PoseLinear(values_.rotation, values_.scale);
+  Apply(*item_, values_, matrix);
+}
+
+void PoseTransform::ApplyUnscaledTo(QMatrix4x4* matrix) const {
+  if (!item_) return;
+  PoseValues unscaled = values_;
+  unscaled.scale = Vec3(1);
+  if (!unscaled.IsIdentity()) Apply(*item_, unscaled, matrix);
+}
+
+void PoseTransform::Apply(const QQuickItem& item, const PoseValues& values, QMatrix4x4* matrix) {
+  const qreal px = values.pivot.x() * item.width();
+  const qreal py = values.pivot.y() * item.height();
+  const auto [a, b, c, d] = PoseLinear(values.rotation, values.scale);
   QMatrix4x4 linear(a, b, 0, 0,  //
                     c, d, 0, 0,  //
                     0, 0, 1, 0,  //
                     0, 0, 0, 1);
   QMatrix4x4 pose;
-  pose.translate(static_cast<float>(values_.offset.x + px), static_cast<float>(-values_.offset.y + py));
+  pose.translate(static_cast<float>(values.offset.x + px), static_cast<float>(-values.offset.y + py));
   pose *= linear;
   pose.translate(static_cast<float>(-px), static_cast<float>(-py));
   // Built from a general matrix, the pose would be taken for one, and so would every item below it: its type follows

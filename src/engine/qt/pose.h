@@ -44,6 +44,9 @@ class PoseTransform : public QQuickTransform {
   explicit PoseTransform(QQuickItem& item);
 
   void applyTo(QMatrix4x4* matrix) const override;
+  // The pose as it applies with its scale at one, about the same pivot: where the item stands once a scaling of it has
+  // ended.
+  void ApplyUnscaledTo(QMatrix4x4* matrix) const;
   void Set(const PoseValues& values);
   QQuickItem* Target() const { return item_; }
   const PoseValues& Values() const { return values_; }
@@ -56,6 +59,8 @@ class PoseTransform : public QQuickTransform {
   void Moved();
 
  private:
+  static void Apply(const QQuickItem& item, const PoseValues& values, QMatrix4x4* matrix);
+
   QPointer<QQuickItem> item_;
   PoseValues values_;
 };

@@ -15,14 +15,13 @@ constexpr qreal kSlack = 1.0 / 1024;
 
 bool Whole(qreal pixels) { return std::abs(pixels - std::round(pixels)) < kSlack; }
 
-// Whether the map moves an item and scales it by the pixels of its density, no more.
+}  // namespace
+
 bool AtDensity(const QTransform& to_pixels, qreal density) {
   constexpr qreal kOffDensity = 1e-5;
   return density > 0 && to_pixels.type() <= QTransform::TxScale &&
          std::abs(to_pixels.m11() / density - 1) < kOffDensity && std::abs(to_pixels.m22() / density - 1) < kOffDensity;
 }
-
-}  // namespace
 
 bool OnPixelGrid(const QTransform& to_pixels, const QRectF& target, const QRectF& texels) {
   if (to_pixels.type() > QTransform::TxScale) return false;

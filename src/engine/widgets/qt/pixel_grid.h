@@ -19,6 +19,8 @@ class RasterItem;
 // Whether a patch drawn over `target` (in its item's coordinates, which `to_pixels` maps to the window's pixels) from
 // `texels` (in its texture's pixels) puts each texel on one whole pixel of the window.
 bool OnPixelGrid(const QTransform& to_pixels, const QRectF& target, const QRectF& texels);
+// Whether the map moves an item and scales it by the pixels of its density, no more.
+bool AtDensity(const QTransform& to_pixels, qreal density);
 // Whether every patch is on the grid under one map exactly when it is under the other: the two differ by whole pixels
 // alone.
 bool SameGrid(const QTransform& one, const QTransform& other);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/qt/item_maps.h"
 #include "engine/widgets/qt/artwork.h"
 #include "engine/widgets/qt/pixel_grid.h"
 #include "engine/widgets/qt/window_service.h"
@@ -170,17 +171,35 @@ qreal PlateItem::Shape::Up(qreal units) const {
   return density <= 0 ? units : std::ceil(units * density - kHair) / density;
 }
 
-PlateItem::Shape PlateItem::Shape::At(const QRectF& box, qreal edge, qreal lip, const QTransform& to_pixels,
-                                      qreal density) {
-  Shape shape{.box = box, .edge = edge, .half = edge / 2, .lip = lip, .straight = kStraight};
-  // A plate scaled in its window (a screen popping up) is drawn as laid out, and put on the pixels once it stands.
+namespace {
+
+// Whether the map scales both axes alike, with no more than a move besides.
+bool EvenlyScaled(const QTransform& to_pixels) {
   constexpr qreal kOffDensity = 1e-5;
-  if (density <= 0 || to_pixels.type() > QTransform::TxScale || std::abs(to_pixels.m11() / density - 1) > kOffDensity ||
-      std::abs(to_pixels.m22() / density - 1) > kOffDensity) {
-    return shape;
+  return to_pixels.type() <= QTransform::TxScale && to_pixels.m11() > 0 &&
+         std::abs(to_pixels.m22() / to_pixels.m11() - 1) <= kOffDensity;
+}
+
+}  // namespace
+
+PlateItem::Shape PlateItem::Shape::At(const QRectF& box, qreal edge, qreal lip, const QTransform& to_pixels,
+                                      qreal density, const std::optional<QTransform>& unscaled) {
+  Shape shape{.box = box, .edge = edge, .half = edge / 2, .lip = lip, .straight = kStraight};
+  // A plate that a node's pose scales evenly in its window (a screen popping up) stands on the pixels it will stand on
+  // once that scale is one: its sides and layers on whole texels of its picture, so that its middle is drawn in bands
+  // as the screen scales, and plates scaled together stand whole texels apart, as a well folds into its panel. One
+  // that stays scaled evenly (a panel shrunk to fit a narrow window) stands on the grid of its texels that those pixels
+  // make with that scale undone about the window's corner, for the same. Scaled along one axis, sheared, turned or
+  // without a map at its scale's end, it is drawn as laid out.
+  if (density <= 0) return shape;
+  QPointF origin(to_pixels.dx(), to_pixels.dy());
+  if (!AtDensity(to_pixels, density)) {
+    if (!unscaled || !EvenlyScaled(to_pixels) || !EvenlyScaled(*unscaled)) return shape;
+    const qreal scale = unscaled->m11() / density;
+    origin = QPointF(unscaled->dx(), unscaled->dy()) / (AtDensity(*unscaled, density) ? 1 : scale);
   }
   shape.density = density;
-  shape.origin = {to_pixels.dx(), to_pixels.dy()};
+  shape.origin = origin;
   // Each side rounded on its own, so that what meets another item's side in the window still meets it.
   shape.box = shape.Snap(box);
   const auto whole = [density](qreal units) { return std::round(units * density) / density; };
@@ -196,7 +215,14 @@ PlateItem::Shape PlateItem::Shaped() const {
   if (!window() || density <= 0 || window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
     return Shape::At(boundingRect(), edge_width_, lip_, {}, 0);
   }
-  return Shape::At(boundingRect(), edge_width_, lip_, WindowService<PixelGrid>(*window()).ToPixels(*this), density);
+  const QTransform to_pixels = WindowService<PixelGrid>(*window()).ToPixels(*this);
+  std::optional<QTransform> unscaled;
+  if (!AtDensity(to_pixels, density) && EvenlyScaled(to_pixels)) {
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    // Qt lists an item's transforms only to a caller that may change them.
+    unscaled = ItemToWindowUnscaled(const_cast<PlateItem&>(*this)) * QTransform::fromScale(ratio, ratio);
+  }
+  return Shape::At(boundingRect(), edge_width_, lip_, to_pixels, density, unscaled);
 }
 
 RasterItem::Drawing PlateItem::Draw() {
@@ -299,12 +325,14 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle(const Shape
   const qreal cap = std::min(shape.Up(std::ceil(Radius())) + shape.straight, box.width() / 2);
   const qreal left = box.left() + cap;
   const qreal right = box.right() - cap;
-  // The rows from the plate's drawn top.
+  // The rows from the plate's drawn top, and the ends' width: its picture, painted narrow, is stretched between its
+  // ends, and an end that took a fraction of a texel would be sampled a fraction from where the whole picture has it.
   std::vector<qreal> rows = {0, half, rim, face - rim, face - half, face, box.height()};
   if (shape.lip > 0) rows.push_back(shape.lip);
-  for (const qreal row : rows) {
-    if (std::abs(row * Density() - std::round(row * Density())) > 1e-6) return std::nullopt;
-  }
+  const auto whole = [this](qreal units) {
+    return std::abs(units * Density() - std::round(units * Density())) <= 1e-6;
+  };
+  if (!std::ranges::all_of(rows, whole) || !whole(cap)) return std::nullopt;
   std::ranges::sort(rows);
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   using Premultiplied = std::array<qreal, 4>;

@@ -42,8 +42,9 @@ class PlateItem : public FillableItem {
 
   // Where it is drawn and the widths of its layers: where the scene graph draws through a graphics API and the plate
   // stands unscaled in its window, each side of its rectangle and of each layer on the window's nearest whole pixel,
-  // so that its texture's texels stand one to a pixel and its middle's rows fall on whole pixels at any scale; as laid
-  // out elsewhere.
+  // so that its texture's texels stand one to a pixel and its middle's rows fall on whole pixels at any scale; scaled
+  // evenly (a screen popping up, a panel shrunk to fit), on whole texels of the grid where it would stand unscaled, so
+  // that its middle is still drawn in bands; as laid out elsewhere.
   struct Shape {
     QRectF box;
     qreal edge = 0;
@@ -55,8 +56,11 @@ class PlateItem : public FillableItem {
     QPointF origin;
 
     // As laid out, unless `to_pixels` maps the plate to the window's pixels at `density` with no more than a move: then
-    // on the nearest whole pixels.
-    static Shape At(const QRectF& box, qreal edge, qreal lip, const QTransform& to_pixels, qreal density);
+    // on the nearest whole pixels; or scales it evenly and `unscaled`, its map once the scalings of the nodes' poses
+    // have ended, is at `density` with no more than a move: then on the pixels that it will stand on; or scales it
+    // evenly too: then on whole texels of the grid those pixels make with its scale undone about the window's corner.
+    static Shape At(const QRectF& box, qreal edge, qreal lip, const QTransform& to_pixels, qreal density,
+                    const std::optional<QTransform>& unscaled = std::nullopt);
     // The rectangle with each side on the nearest whole pixel.
     QRectF Snap(const QRectF& rect) const;
     // The length taken up to whole pixels.
