@@ -6,16 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-namespace coral {
+#include "tests/room/model/rules/near_points.h"
+
+namespace coral::test {
 namespace {
 
-constexpr float kNear = 1e-3f;
-
-void ExpectNear(Vec3 found, Vec3 expected) {
-  EXPECT_NEAR(found.x, expected.x, kNear);
-  EXPECT_NEAR(found.y, expected.y, kNear);
-  EXPECT_NEAR(found.z, expected.z, kNear);
-}
+constexpr float kPlaceNear = 1e-3f;
 
 Vec3 At(const std::vector<FishPosition>& way, const PathPlacement& placement, float time) {
   FishPath path;
@@ -40,16 +36,16 @@ TEST(FishPath, TheWayPointsArePlacedForTheOwnSeat) {
   };
   for (const auto& [placement, first, last] : cases) {
     SCOPED_TRACE(testing::Message() << placement.offset_x << " " << placement.offset_y << " " << placement.far_side);
-    ExpectNear(At(way, placement, 0), first);
-    ExpectNear(At(way, placement, 1), last);
+    ExpectNear(At(way, placement, 0), first, kPlaceNear);
+    ExpectNear(At(way, placement, 1), last, kPlaceNear);
   }
   // Two fish that swim at once, one seen from each side of the table.
   FishPath near;
   FishPath far;
   near.InitPath(way);
   far.InitPath(way, {.far_side = true});
-  ExpectNear(near.GetData(0, kNoRotation).position, {-300, 100, 5});
-  ExpectNear(far.GetData(0, kNoRotation).position, {300, -100, 5});
+  ExpectNear(near.GetData(0, kNoRotation).position, {-300, 100, 5}, kPlaceNear);
+  ExpectNear(far.GetData(0, kNoRotation).position, {300, -100, 5}, kPlaceNear);
 
   const std::vector<FishPosition> far_out = {{2'000'000'000, -2'000'000'000, 0}, {0, 0, 0}};
   const Vec3 start = At(far_out, {.offset_x = 2'000'000'000, .offset_y = -2'000'000'000}, 0);
@@ -63,20 +59,20 @@ TEST(FishPath, TheCountOfWayPointsDecidesTheKindOfPath) {
   const std::vector<FishPosition> three = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}};
   FishPath path;
   EXPECT_EQ(path.PathType(), FishPathType::Linear);
-  ExpectNear(path.GetData(0.5f, kNoRotation).position, Vec3(0));
+  ExpectNear(path.GetData(0.5f, kNoRotation).position, Vec3(0), kPlaceNear);
   path.InitPath(three);
   EXPECT_EQ(path.PathType(), FishPathType::Curve);
-  ExpectNear(path.GetData(0.5f, kNoRotation).position, {100, 0, 0});
+  ExpectNear(path.GetData(0.5f, kNoRotation).position, {100, 0, 0}, kPlaceNear);
   // Before the corner it rounds, the curve swings out to the side away from it.
   EXPECT_LT(path.GetData(0.25f, kNoRotation).position.y, 0);
 
   path.InitPath(std::vector<FishPosition>{{0, 0, 0}, {100, 100, 0}});
   EXPECT_EQ(path.PathType(), FishPathType::Linear);
-  ExpectNear(path.GetData(0.25f, kNoRotation).position, {25, 25, 0});
+  ExpectNear(path.GetData(0.25f, kNoRotation).position, {25, 25, 0}, kPlaceNear);
 
   path.InitPath(std::vector<FishPosition>{{70, -20, 3}});
   EXPECT_EQ(path.PathType(), FishPathType::Linear);
-  ExpectNear(path.GetData(0.5f, kNoRotation).position, {70, -20, 3});
+  ExpectNear(path.GetData(0.5f, kNoRotation).position, {70, -20, 3}, kPlaceNear);
   EXPECT_THROW(path.InitPath({}), std::out_of_range);
 }
 
@@ -88,9 +84,9 @@ TEST(FishPath, TheHeadingIsThatOfTheLastMove) {
   FishPath path;
   path.InitPath(way);
   FishPathData data = path.GetData(0, given);
-  ExpectNear(data.rotation * Vec3(0, 0, 1), {1, 0, 0});
+  ExpectNear(data.rotation * Vec3(0, 0, 1), {1, 0, 0}, kPlaceNear);
   data = path.GetData(0.5f, given);
-  ExpectNear(data.rotation * Vec3(0, 0, 1), {0, 1, 0});
+  ExpectNear(data.rotation * Vec3(0, 0, 1), {0, 1, 0}, kPlaceNear);
   data = path.GetData(0.5f, given);
   EXPECT_EQ(data.rotation, given);
 
@@ -101,4 +97,4 @@ TEST(FishPath, TheHeadingIsThatOfTheLastMove) {
 }
 
 }  // namespace
-}  // namespace coral
+}  // namespace coral::test

@@ -5,20 +5,16 @@
 
 #include <cmath>
 
-namespace coral {
+#include "tests/room/model/rules/near_points.h"
+
+namespace coral::test {
 namespace {
 
-constexpr float kNear = 1e-4f;
+constexpr float kTurnNear = 1e-4f;
 // The model's nose, its right side and its back, before any turn.
 constexpr Vec3 kNose{0, 0, 1};
 constexpr Vec3 kSide{1, 0, 0};
 constexpr Vec3 kBack{0, 1, 0};
-
-void ExpectNear(Vec3 found, Vec3 expected) {
-  EXPECT_NEAR(found.x, expected.x, kNear);
-  EXPECT_NEAR(found.y, expected.y, kNear);
-  EXPECT_NEAR(found.z, expected.z, kNear);
-}
 
 // The nose points along the direction, the side stays level (no roll) and the back above it, straight up and down
 // too; no direction is no turn.
@@ -28,12 +24,12 @@ TEST(Heading, TheNosePointsAlongTheDirectionWithNoRoll) {
   for (const Vec3& direction : directions) {
     SCOPED_TRACE(testing::Message() << direction.x << " " << direction.y << " " << direction.z);
     const Quat turn = LookRotation(direction);
-    ExpectNear(turn * kNose, glm::normalize(direction));
-    EXPECT_NEAR((turn * kSide).y, 0, kNear);
-    EXPECT_GE((turn * kBack).y, -kNear);
+    ExpectNear(turn * kNose, glm::normalize(direction), kTurnNear);
+    EXPECT_NEAR((turn * kSide).y, 0, kTurnNear);
+    EXPECT_GE((turn * kBack).y, -kTurnNear);
   }
-  ExpectNear(LookRotation(Vec3(0)) * kNose, kNose);
-  ExpectNear(LookRotation(Vec3(0)) * kBack, kBack);
+  ExpectNear(LookRotation(Vec3(0)) * kNose, kNose, kTurnNear);
+  ExpectNear(LookRotation(Vec3(0)) * kBack, kBack, kTurnNear);
 }
 
 // In the flat view the heading is the move's direction; in any other the nose follows the move across the screen and
@@ -60,10 +56,10 @@ TEST(Heading, AMoveFacesItsWayFlatOrTippedToTheViewer) {
   constexpr int kTiltedView = 2;
   for (const auto& [move, nose] : cases) {
     SCOPED_TRACE(testing::Message() << move.x << " " << move.y << " " << move.z);
-    ExpectNear(CalculateRotation(from, from + move, kTiltedView) * kNose, nose);
-    if (move != Vec3(0)) ExpectNear(CalculateRotation(from, from + move) * kNose, glm::normalize(move));
+    ExpectNear(CalculateRotation(from, from + move, kTiltedView) * kNose, nose, kTurnNear);
+    if (move != Vec3(0)) ExpectNear(CalculateRotation(from, from + move) * kNose, glm::normalize(move), kTurnNear);
   }
 }
 
 }  // namespace
-}  // namespace coral
+}  // namespace coral::test

@@ -8,17 +8,13 @@
 #include <stdexcept>
 #include <vector>
 
-namespace coral {
+#include "tests/room/model/rules/near_points.h"
+
+namespace coral::test {
 namespace {
 
-constexpr float kNear = 1e-3f;
+constexpr float kCurveNear = 1e-3f;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-void ExpectNear(Vec3 found, Vec3 expected) {
-  EXPECT_NEAR(found.x, expected.x, kNear);
-  EXPECT_NEAR(found.y, expected.y, kNear);
-  EXPECT_NEAR(found.z, expected.z, kNear);
-}
 
 // A stretch runs from b to c, leaving b towards c - a and arriving at c from d - b, each at half of that: four
 // conditions that fix all four terms of the cubic.
@@ -30,8 +26,8 @@ TEST(PathCurve, AStretchRunsFromItsSecondPointToItsThirdWithTheCatmullRomTangent
   constexpr float kStep = 1e-3f;
   for (const auto& [a, b, c, d] : cases) {
     SCOPED_TRACE(testing::Message() << a << " " << b << " " << c << " " << d);
-    EXPECT_NEAR(CalculatePosition(a, b, c, d, 0), b, kNear);
-    EXPECT_NEAR(CalculatePosition(a, b, c, d, 1), c, kNear);
+    EXPECT_NEAR(CalculatePosition(a, b, c, d, 0), b, kCurveNear);
+    EXPECT_NEAR(CalculatePosition(a, b, c, d, 1), c, kCurveNear);
     EXPECT_NEAR((CalculatePosition(a, b, c, d, kStep) - b) / kStep, (c - a) / 2, 0.05f);
     EXPECT_NEAR((c - CalculatePosition(a, b, c, d, 1 - kStep)) / kStep, (d - b) / 2, 0.05f);
   }
@@ -57,14 +53,15 @@ TEST(PathCurve, TheCurvePassesEachWayPointAtItsShareOfTheTime) {
                {-0.5f, way[0]}, {1.5f, way[3]},     {kNaN, way[0]}};
   for (const auto& [time, at] : cases) {
     SCOPED_TRACE(testing::Message() << "at " << time);
-    ExpectNear(GetCurveInterPoint(curve, time), at);
+    ExpectNear(GetCurveInterPoint(curve, time), at, kCurveNear);
   }
   // Halfway through a stretch from b to c it stands at (9 (b + c) - a - d) / 16 of the control points around it, in
   // each coordinate.
   for (size_t stretch = 0; stretch < 3; ++stretch) {
     SCOPED_TRACE(testing::Message() << "stretch " << stretch);
     const Vec3* p = &curve[stretch];
-    ExpectNear(GetCurveInterPoint(curve, (stretch + 0.5f) / 3), (9.0f * (p[1] + p[2]) - p[0] - p[3]) / 16.0f);
+    ExpectNear(GetCurveInterPoint(curve, (stretch + 0.5f) / 3), (9.0f * (p[1] + p[2]) - p[0] - p[3]) / 16.0f,
+               kCurveNear);
   }
 }
 
@@ -79,12 +76,12 @@ TEST(PathCurve, TwoWayPointsMakeAStraightStretchAndOneStaysInPlace) {
     SCOPED_TRACE(testing::Message() << "at " << time);
     const Vec3 found = GetCurveInterPoint(two, time);
     const float share = (found.x - p.x) / (q.x - p.x);
-    ExpectNear(found, p + (q - p) * share);
+    ExpectNear(found, p + (q - p) * share, kCurveNear);
     EXPECT_GT(share, last_share);
     last_share = share;
-    ExpectNear(GetCurveInterPoint(one, time), p);
+    ExpectNear(GetCurveInterPoint(one, time), p, kCurveNear);
   }
-  ExpectNear(GetCurveInterPoint(two, 0.5f), (p + q) / 2.0f);
+  ExpectNear(GetCurveInterPoint(two, 0.5f), (p + q) / 2.0f, kCurveNear);
 }
 
 TEST(PathCurve, TheLineGoesFromTheFirstWayPointToTheLastAtAnEvenPace) {
@@ -95,9 +92,9 @@ TEST(PathCurve, TheLineGoesFromTheFirstWayPointToTheLastAtAnEvenPace) {
   } cases[] = {{0, way[0]}, {0.25f, {35, -30, -20}}, {1, way[2]}, {-1, way[0]}, {2, way[2]}, {kNaN, way[0]}};
   for (const auto& [time, at] : cases) {
     SCOPED_TRACE(testing::Message() << "at " << time);
-    ExpectNear(GetLinearInterPoint(way, time), at);
+    ExpectNear(GetLinearInterPoint(way, time), at, kCurveNear);
   }
 }
 
 }  // namespace
-}  // namespace coral
+}  // namespace coral::test
