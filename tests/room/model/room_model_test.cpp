@@ -404,6 +404,17 @@ TEST(Bullets, TheEndIsWhereTheRayMeetsTheEdgesLines) {
   }
 }
 
+// The server numbers its robots below a million, and the players from there on.
+TEST(Bullets, ABulletOfAUserBelowAMillionIsARobots) {
+  const struct {
+    int32_t user_id;
+    bool robot;
+  } cases[] = {{1, true}, {999'999, true}, {1'000'000, false}, {1'000'001, false}};
+  for (const auto& [user_id, robot] : cases) {
+    EXPECT_EQ(BulletSnapshotInfo{.user_id = user_id}.IsBelongToRobot(), robot) << user_id;
+  }
+}
+
 TEST(Bullets, VectorAngleRunsAnticlockwiseFromTheRight) {
   const struct {
     Vec2 to;
