@@ -117,6 +117,8 @@ TEST(Format, ATypedNumberIsTheWholeTextAndNothingElse) {
   EXPECT_EQ(ParseTypedInt64("0"), 0);
   EXPECT_EQ(ParseTypedInt64("9223372036854775807"), INT64_MAX);
   EXPECT_EQ(ParseTypedInt64(" 1"), std::nullopt);
+  // A text that stops short of what stands behind it in memory is read to its own end only.
+  EXPECT_EQ(ParseTypedInt64(std::string_view("1234").substr(0, 2)), 12);
 }
 
 TEST(Format, ParsesWholeTextsOnly) {

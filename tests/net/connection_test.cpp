@@ -105,6 +105,22 @@ TEST_F(Connection, FramesLargerThanTheSocketTakesAtOnceTravelBothWays) {
   PumpUntil([&] { return frames_handled_ == kFrames; });
 }
 
+// A server that sends without a pause does not hold up the game's frame: a pump reads two of the largest frames at
+// the most and leaves the rest to the next, and the log says when reading falls behind and when it has caught up.
+TEST_F(Connection, APumpReadsTwoOfTheLargestFramesAtTheMost) {
+  constexpr int kFrames = 8;
+  const Bytes large = Framed(Hex("0700 0000") + Bytes(kMaxFrameBytes - 8, 7));
+  Connect();
+  for (int i = 0; i < kFrames; ++i) server_->Send(large);
+  PumpUntil([&] { return LoggedText().find("net: reading is behind") != std::string::npos; });
+  EXPECT_LT(frames_handled_, kFrames);
+  EXPECT_THAT(LoggedText(), Not(HasSubstr("net: reading has caught up")));
+  PumpUntil([&] { return frames_handled_ == kFrames; });
+  net_->Run();
+  EXPECT_THAT(LoggedText(), HasSubstr("net: reading has caught up"));
+  EXPECT_THAT(LoggedText(), Not(HasSubstr("net receive error")));
+}
+
 TEST_F(Connection, AFrameGoesToItsHookThenItsRequestThenTheScripts) {
   Connect();
   platform_->On<CLPFModifyHeadAck>([this](const auto&) { happened_.push_back("hook"); });
@@ -133,17 +149,26 @@ TEST_F(Connection, RepliesOfOneClassAnswerTheirRequestsInOrder) {
   EXPECT_EQ(waits_->count, 0);
 }
 
+// Only the cleared class's requests that hold the wait screen give a count back, however many of each kind wait.
 TEST_F(Connection, ClearingGivesTheWaitCountBackWithoutACallback) {
   Connect();
   Ask(CLPFModifyHeadReq{}, "locked", WaitScreen::Yes);
+  Ask(CLPFModifyHeadReq{}, "locked too", WaitScreen::Yes);
   Ask(CLPFModifyHeadReq{}, "plain");
   Ask(CLPFModifyNicknameReq{}, "kept", WaitScreen::Yes);
+  EXPECT_TRUE(net_->IsWaiting(MessageType::Of<CLPFModifyHeadAck>()));
   net_->ClearWaitingResponse<CLPFModifyHeadAck>();
   EXPECT_EQ(waits_->count, 1);
+  EXPECT_FALSE(net_->IsWaiting(MessageType::Of<CLPFModifyHeadAck>()));
+  EXPECT_TRUE(net_->IsWaiting(MessageType::Of<CLPFModifyNicknameAck>()));
 
   Deliver(CLPFModifyHeadAck{});
   Deliver(CLPFModifyNicknameAck{});
   EXPECT_THAT(happened_, ElementsAre("kept 0"));
+
+  Ask(CLPFModifyNicknameReq{}, "alone", WaitScreen::Yes);
+  net_->ClearWaitingResponse<CLPFModifyNicknameAck>();
+  EXPECT_EQ(waits_->count, 0);
 }
 
 TEST_F(Connection, ACallbackMayClearAndSendRequestsOfItsOwnClass) {
@@ -258,6 +283,21 @@ TEST_F(Connection, AConnectThatHangsIsAnErrorOnceItsTimeIsUp) {
   EXPECT_THAT(happened_, ElementsAre("error"));
 }
 
+TEST_F(Connection, ATimeOutOfZeroOrLessIsNoneAndOneOfAMillisecondIsOne) {
+  const SilentPort port;
+  for (const int32_t none : {0, -1}) {
+    net_->ConnectWithTimeout("127.0.0.1", port.number, none);
+    clock_.Advance(86'400);
+    net_->Run();
+    EXPECT_THAT(happened_, IsEmpty()) << none;
+  }
+  net_->ConnectWithTimeout("127.0.0.1", port.number, 1);
+  clock_.Advance(0.001);
+  net_->Run();
+  net_->Run();
+  EXPECT_THAT(happened_, ElementsAre("error"));
+}
+
 TEST_F(Connection, AnAbandonedAttemptNeverTimesOut) {
   const SilentPort port;
   net_->ConnectWithTimeout("127.0.0.1", port.number, kTimeoutMs);
@@ -320,6 +360,49 @@ TEST_F(Connection, SendsThatNobodyAcknowledgesFor20SecondsAreALoss) {
       EXPECT_THAT(LoggedText(), HasSubstr("net: reading stops: nothing sent is acknowledged"));
     }
   }
+}
+
+// Each acknowledgement starts the 20 s again: a server that takes a little now and then, each time within 20 s of the
+// last, is no loss however long the rest waits behind. Sending waits once, and goes on once all is taken.
+TEST_F(Connection, EachAcknowledgementStartsTheWatchAgain) {
+  constexpr int kFrames = 16;
+  const Bytes large = Framed(Hex("0700 0000") + Bytes(kMaxFrameBytes - 8, 7));
+  const auto run_a_while = [this] {
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+         std::chrono::steady_clock::now() < until;) {
+      net_->Run();
+    }
+  };
+  size_t taken = 0;
+  const auto take_at_server = [&](size_t until) {
+    Await([&] {
+      net_->Run();
+      taken += server_->Receive().size();
+      return taken >= until || !happened_.empty();
+    });
+  };
+  Connect();
+  for (int i = 0; i < kFrames; ++i) net_->Send(large);
+  run_a_while();
+  for (int round = 0; round < 3; ++round) {
+    clock_.Advance(15);
+    net_->Run();
+    take_at_server((round + 1) * large.size());
+    run_a_while();
+  }
+  clock_.Advance(15);
+  net_->Run();
+  EXPECT_THAT(happened_, IsEmpty());
+  EXPECT_THAT(LoggedText(), HasSubstr("net: sending waits"));
+  EXPECT_THAT(LoggedText(), Not(HasSubstr("net: sending goes on")));
+
+  take_at_server(kFrames * large.size());
+  run_a_while();
+  const std::string logged = LoggedText();
+  EXPECT_THAT(happened_, IsEmpty());
+  EXPECT_THAT(logged, HasSubstr("net: sending goes on"));
+  EXPECT_EQ(logged.find("net: sending waits"), logged.rfind("net: sending waits"));
+  net_->Disconnect();
 }
 
 TEST_F(Connection, AFrameThatFailsIsDroppedAndThoseBehindItAreNot) {

@@ -18,6 +18,8 @@ class FrameSplitter {
 
   // A length field was out of range, so that nobody can tell where the next frame starts.
   bool IsBroken() const { return broken_; }
+  // What it holds: the frames still to come, and those handed out since the last Append.
+  size_t HeldBytes() const { return bytes_.size(); }
 
  private:
   std::vector<uint8_t> bytes_;

@@ -92,6 +92,16 @@ TEST(Codec, NoLimitLetsThroughMoreThanTheByteCountCanSay) {
   EXPECT_EQ(frame_size(1, -1), 10u);
 }
 
+// The connection writes every request with one writer.
+TEST(Codec, AWriterUsedAgainHoldsOnlyItsNewFrame) {
+  BinaryWriter writer;
+  INetProtocol(CLPFModifyNicknameReq{"first"}).ToBinary(writer);
+  writer.EndFrame();
+  INetProtocol(CLGTKeepAlive{}).ToBinary(writer);
+  const auto second = writer.EndFrame();
+  EXPECT_EQ(Bytes(second.begin(), second.end()), EncodeFrame(CLGTKeepAlive{}));
+}
+
 TEST(Codec, TheCountDecidesHowManyElementsAreWritten) {
   EXPECT_EQ(EncodeFrame(CLPFMailQueryAllIdsAck{.len = 1, .array = {7, 8}}), Framed(Hex("0200 2300 01000000 07000000")));
   EXPECT_EQ(EncodeFrame(CLPFMailQueryAllIdsAck{.len = -1, .array = {7}}), Framed(Hex("0200 2300 FFFFFFFF")));
@@ -145,6 +155,16 @@ TEST(Codec, ACountIsBelievedUpToAThousandOrTheBytesLeft) {
                                Hex("0200 0400 FFFFFFFF"), Hex("0B00 1500 80")}) {
     EXPECT_THROW(DecodeFrame(Framed(content)), ProtocolError);
   }
+}
+
+// Refusing a reply sets its error code, which a reply without one cannot take.
+TEST(Codec, OnlyAReplyWithAnErrorCodeTakesOne) {
+  SharedMessage refused(MessageType::Of<CLPFModifyHeadAck>());
+  EXPECT_TRUE(refused.SetErrcode(3));
+  EXPECT_EQ((*refused).Errcode(), 3);
+  SharedMessage plain(MessageType::Of<CLGTKeepAlive>());
+  EXPECT_FALSE(plain.SetErrcode(3));
+  EXPECT_EQ((*plain).Errcode(), std::nullopt);
 }
 
 TEST(Codec, UnknownIdsGiveNoMessageAndMissingIdsFail) {

@@ -16,8 +16,10 @@ std::vector<Bytes> Drain(FrameSplitter& splitter) {
 }
 
 TEST(FrameSplitter, GivesTheSameFramesForPiecesOfEverySize) {
-  const std::vector<Bytes> frames = {Framed(Hex("0100 0800")), Framed({}), Framed(Bytes(300, 7)), Framed(Hex("01"))};
-  const Bytes stream = frames[0] + frames[1] + frames[2] + frames[3];
+  // A frame of the length field alone, in the middle and at the end, where nothing behind it tells it is complete.
+  const std::vector<Bytes> frames = {Framed(Hex("0100 0800")), Framed({}), Framed(Bytes(300, 7)), Framed(Hex("01")),
+                                     Framed({})};
+  const Bytes stream = frames[0] + frames[1] + frames[2] + frames[3] + frames[4];
   for (size_t piece = 1; piece <= stream.size(); ++piece) {
     FrameSplitter splitter;
     std::vector<Bytes> found;
@@ -39,6 +41,24 @@ TEST(FrameSplitter, ALengthOutOfRangeBreaksTheStreamWithoutWaitingForItsBytes) {
     EXPECT_TRUE(splitter.IsBroken()) << length;
     splitter.Append(good);
     EXPECT_FALSE(splitter.Next());
+  }
+  // The length field alone is enough to tell.
+  FrameSplitter splitter;
+  splitter.Append(Hex("FFFFFFFF"));
+  EXPECT_FALSE(splitter.Next());
+  EXPECT_TRUE(splitter.IsBroken());
+}
+
+// A connection lasts a whole session: what has been handed out goes at the next Append.
+TEST(FrameSplitter, LetsGoOfTheFramesHandedOut) {
+  const Bytes frame = Framed(Bytes(100, 1));
+  FrameSplitter splitter;
+  for (int round = 0; round < 3; ++round) {
+    splitter.Append(frame + Bytes(frame.begin(), frame.begin() + 10));
+    ASSERT_EQ(Drain(splitter).size(), 1u);
+    splitter.Append(std::span(frame).subspan(10));
+    ASSERT_EQ(Drain(splitter).size(), 1u);
+    EXPECT_EQ(splitter.HeldBytes(), frame.size()) << "round " << round;
   }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -304,6 +307,112 @@ TEST(Bullets, OneThatMeetsACornerComesBack) {
   EXPECT_GE(back.end_position.y, 0);
   EXPECT_LE(back.end_position.x, 1920);
   EXPECT_GE(back.end_position.x, 0);
+}
+
+// A bullet flies to the first edge it meets and turns back as a ball would: off a side at 180 less its angle, off the
+// top or the bottom at 360 less it, and out of a corner the way it came; a crossing within half a pixel of a corner is
+// the corner. A penetrating one flies on to the farther edge's line, off the screen, or far out along an axis. Angles
+// count round from any turn, and a flight lasts a millisecond at the least.
+TEST(Bullets, EachQuadrantMeetsItsEdgesAndTurnsBackAsABallWould) {
+  const Vec2 screen(1920, 1080);
+  const float across_30 = 1080 * std::tan(glm::radians(30.0f));
+  const struct {
+    Vec2 start;
+    float angle;
+    bool penetrate;
+    Vec2 end;
+    float rebound;
+  } cases[] = {
+      {{100, 300}, 0, false, {1920, 300}, 180},
+      {{700, 300}, 180, false, {0, 300}, 0},
+      {{700, 300}, 270, false, {700, 0}, 90},
+      {{700, 300}, -90, false, {700, 0}, 90},
+      {{700, 300}, 450, false, {700, 1080}, 270},
+      {{700, 300}, 720, false, {1920, 300}, 180},
+      {{960, 0}, 60, false, {960 + across_30, 1080}, 300},
+      {{960, 0}, 120, false, {960 - across_30, 1080}, 240},
+      {{960, 0}, 135, false, {0, 960}, 45},
+      {{960, 1080}, 240, false, {960 - across_30, 0}, 120},
+      {{960, 1080}, 225, false, {0, 120}, 315},
+      {{960, 1080}, 300, false, {960 + across_30, 0}, 60},
+      {{960, 1080}, 315, false, {1920, 120}, 225},
+      {{1080, 1080}, 225, false, {0, 0}, 45},
+      {{840.4f, 0}, 45, false, {1920, 1080}, 225},
+      {{840.6f, 0}, 45, false, {1920, 1079.4f}, 135},
+      {{1079.2f, 0}, 135, false, {0, 1079.2f}, 45},
+      {{1080.8f, 0}, 135, false, {0.8f, 1080}, 225},
+      {{700, 300}, 0, true, {10000, 300}, 180},
+      {{700, 300}, 90, true, {700, 10000}, 270},
+      {{700, 300}, 180, true, {-10000, 300}, 0},
+      {{700, 300}, 270, true, {700, -100000}, 90},
+      {{960, 500}, 135, true, {0, 1460}, 45},
+      {{960, 500}, 225, true, {0, -460}, 315},
+      {{960, 500}, 315, true, {1920, -460}, 225},
+      {{960, 500}, 10, true, {960 + 580 * std::tan(glm::radians(80.0f)), 1080}, 350},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start.x << "," << c.start.y << " at " << c.angle
+                                    << (c.penetrate ? " through" : ""));
+    const BulletPathNode node = GenerateBulletPathNode(c.start, 0, c.angle, c.penetrate, screen);
+    EXPECT_NEAR(node.end_position.x, c.end.x, 0.05);
+    EXPECT_NEAR(node.end_position.y, c.end.y, 0.05);
+    EXPECT_NEAR(node.rebound_angle, c.rebound, 1e-3);
+  }
+
+  const double penetrate_rate = Sys().penetrate_bullet_speed_rate;
+  Sys().penetrate_bullet_speed_rate = 2;
+  EXPECT_EQ(GenerateBulletPathNode({960, 500}, 100, 0, true, screen).end_timestamp, 100u + 4520);
+  EXPECT_EQ(GenerateBulletPathNode({960, 500}, 100, 0, false, screen).end_timestamp, 100u + 960);
+  EXPECT_EQ(GenerateBulletPathNode({1920, 500}, 100, 0, false, screen).end_timestamp, 101u);
+  Sys().penetrate_bullet_speed_rate = penetrate_rate;
+}
+
+// Against the crossings of the bullet's ray with the lines of the screen's edges, worked out along the ray: a bullet
+// ends at the nearer crossing and a penetrating one at the farther, for every angle half a degree apart from every
+// start, near the axes and the edges as well.
+TEST(Bullets, TheEndIsWhereTheRayMeetsTheEdgesLines) {
+  const Vec2 screen(1920, 1080);
+  const Vec2 starts[] = {{960, 0}, {960, 540}, {960, 1080}, {1915, 0}, {5, 1080}, {300, 900}};
+  for (const Vec2 start : starts) {
+    for (int step = -720; step <= 1440; ++step) {
+      const float angle = step * 0.5f;
+      if (step % 180 == 0) continue;  // along an axis, one of the lines is never met
+      const double radians = angle * std::numbers::pi / 180;
+      const double dx = std::cos(radians);
+      const double dy = std::sin(radians);
+      const double to_side = ((dx > 0 ? screen.x : 0) - start.x) / dx;
+      const double to_across = ((dy > 0 ? screen.y : 0) - start.y) / dy;
+      const double side_y = start.y + to_side * dy;
+      const double across_x = start.x + to_across * dx;
+      const bool corner =
+          std::abs(across_x - (dx > 0 ? screen.x : 0)) <= 0.5 && std::abs(side_y - (dy > 0 ? screen.y : 0)) <= 0.5;
+      for (const bool penetrate : {false, true}) {
+        if (corner) continue;
+        SCOPED_TRACE(testing::Message() << start.x << "," << start.y << " at " << angle
+                                        << (penetrate ? " through" : ""));
+        const double along = penetrate ? std::max(to_side, to_across) : std::min(to_side, to_across);
+        const bool off_a_side = along == to_side;
+        const BulletPathNode node = GenerateBulletPathNode(start, 0, angle, penetrate, screen);
+        const Vec2 end(start.x + along * dx, start.y + along * dy);
+        EXPECT_NEAR(node.end_position.x, end.x, 0.05 + std::abs(end.x) * 1e-4);
+        EXPECT_NEAR(node.end_position.y, std::clamp(end.y, penetrate ? end.y : 0.0f, penetrate ? end.y : screen.y),
+                    0.05 + std::abs(end.y) * 1e-4);
+        const float turned = off_a_side ? 180 - angle : 360 - angle;
+        EXPECT_NEAR(std::remainder(node.rebound_angle - turned, 360.0f), 0, 1e-2);
+      }
+    }
+  }
+}
+
+// The server numbers its robots below a million, and the players from there on.
+TEST(Bullets, ABulletOfAUserBelowAMillionIsARobots) {
+  const struct {
+    int32_t user_id;
+    bool robot;
+  } cases[] = {{1, true}, {999'999, true}, {1'000'000, false}, {1'000'001, false}};
+  for (const auto& [user_id, robot] : cases) {
+    EXPECT_EQ(BulletSnapshotInfo{.user_id = user_id}.IsBelongToRobot(), robot) << user_id;
+  }
 }
 
 TEST(Bullets, VectorAngleRunsAnticlockwiseFromTheRight) {
