@@ -615,8 +615,9 @@ void FishingRoomFeature::OnTick() {
 }
 
 void FishingRoomFeature::TickRoom(Room& room, int64_t now_ms) {
-  std::erase_if(room.fish,
-                [&](const auto& fish) { return fish.second.info.stop_time <= static_cast<uint64_t>(now_ms); });
+  std::erase_if(room.fish, [&](const auto& fish) {
+    return static_cast<int64_t>(fish.second.info.stop_time) + fish.second.held_ms <= now_ms;
+  });
   std::erase_if(room.bullets, [&](const auto& bullet) {
     const int64_t age = now_ms - bullet.second.fired_ms;
     return (bullet.second.penetrating && age > kPenetratingLifeMs) ||

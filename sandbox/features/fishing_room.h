@@ -109,6 +109,8 @@ class FishingRoomFeature final : public Feature {
   struct Fish {
     kxproto::CLFRFishAppearInfo info;
     int32_t multiple = 0;
+    // How long freezes have stopped its clock: it leaves that much later than its stop time.
+    int64_t held_ms = 0;
   };
   struct Bullet {
     int32_t seat = 0;

@@ -8,6 +8,7 @@
 #include "content/tables/room_tables.h"
 #include "net/protocol/platform/items.h"
 #include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
 #include "net/protocol/room/seat.h"
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/roster.h"
@@ -38,6 +39,9 @@ constexpr int kTooFewDiamonds = 3;
 constexpr int32_t kForDiamonds = 1;
 constexpr int32_t kForGold = 2;
 constexpr int32_t kUnlockedByDiamonds = 0;
+// A freeze stops every fish's clock; the reason tells the client to draw the fish frozen.
+constexpr int32_t kStopped = 0;
+constexpr int32_t kFrozenReason = 1;
 
 }  // namespace
 
@@ -79,6 +83,9 @@ CLPFItemUseAck RoomExtrasFeature::UseItem(Account& player, const CLPFItemUseReq&
   Require(Take(player, {ItemInfo::Of(key, request.item.item_count)}), kTooFewHeld);
   seat.cool_until[key] = now + row->Cd;
   Publish(player, ItemUsed{ItemInfo::Of(key, request.item.item_count)});
+  if (row->Effect == EnumItemEffectType::Frozen && !row->EffectParam.empty()) {
+    Freeze(*room, now, row->EffectParam.front());
+  }
   const auto at = std::ranges::find(room->seats, &player, &FishingRoomFeature::Seat::player);
   const auto seat_id = static_cast<int32_t>(at - room->seats.begin());
   const CLFRSeatItemUsedNtf notice{
@@ -88,6 +95,24 @@ CLPFItemUseAck RoomExtrasFeature::UseItem(Account& player, const CLPFItemUseReq&
     if (other.player && other.player != &player && other.ready) Push(*other.player, notice);
   }
   return {};
+}
+
+void RoomExtrasFeature::Freeze(FishingRoomFeature::Room& room, int64_t now_ms, int32_t duration_ms) {
+  if (duration_ms <= 0) return;
+  FishingRoomFeature& rooms = sandbox_.Get<FishingRoomFeature>();
+  const CLFRFishTimeRateInfo stop{.time = static_cast<uint64_t>(now_ms),
+                                  .duration = static_cast<uint64_t>(duration_ms),
+                                  .rate = kStopped,
+                                  .reason = kFrozenReason};
+  for (auto& [id, fish] : room.fish) {
+    fish.held_ms += duration_ms;
+    // Kept for whoever sits down meanwhile, as far as the appearance has room for it.
+    if (fish.info.rates.size() < static_cast<size_t>(CLFRFishAppearInfo::kRatesMaxLength)) {
+      fish.info.rates.push_back(stop);
+      fish.info.rate_len = static_cast<int32_t>(fish.info.rates.size());
+    }
+    rooms.Tell(room, CLFRFishTimeRateChangeNtf{.fish_id = id, .rate = stop});
+  }
 }
 
 CLPFItemBuyAck RoomExtrasFeature::BuyItem(Account& player, const CLPFItemBuyReq& request) {

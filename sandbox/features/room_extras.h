@@ -57,6 +57,8 @@ class RoomExtrasFeature final : public Feature, public FishingRoomFeature::Rules
                                                       const kxproto::CLFRMultipleHitChangeReq& request);
   kxproto::CLFRGunUnlockAck UnlockGun(Account& player, const kxproto::CLFRGunUnlockReq& request);
   kxproto::CLFRIntegralGainQueryAck IntegralGain(Account& player, const kxproto::CLFRIntegralGainQueryReq& request);
+  // Stops every fish in the room for the freeze's time, on every seat's screen and in the room's own reckoning.
+  void Freeze(FishingRoomFeature::Room& room, int64_t now_ms, int32_t duration_ms);
   void FillPool(Account& player, int32_t fish_config_id, int64_t gold);
   void EarnIntegral(Account& player, const FishCaught& caught);
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "content/tables/room_tables.h"
 #include "net/protocol/frame.h"
 #include "net/protocol/frame_splitter.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
@@ -382,6 +384,57 @@ TEST_F(FishingRoom, TheIntegralGainedCountsFromTheStaysEntryOnly) {
     Run(first_, 1);
     EXPECT_EQ(first_.Ask(CLFRIntegralGainQueryReq{}).gain_integral, 0);
   }
+}
+
+// A freeze stops every fish of the room on every seat's screen, and the room keeps each of them as much longer: one
+// whose path would have ended meanwhile is still there to be hit.
+TEST_F(FishingRoom, AFreezeStopsEveryFishForItsTimeAndTheRoomKeepsThemAsMuchLonger) {
+  auto& rooms = sandbox_.Get<FishingRoomFeature>();
+  rooms.SetRobotsComing(false);
+  Seat(first_, "first");
+  Account& player = sandbox_.Player();
+  first_.Ask(CLFRGetReadyReq{});
+  BareClient second(sandbox_);
+  Seat(second, "second");
+  second.Ask(CLFRGetReadyReq{});
+  Run(first_, 3);
+  const auto& fish = rooms.RoomOf(player)->fish;
+  ASSERT_FALSE(fish.empty());
+  // The fish whose path ends first, frozen halfway through a freeze's time before that end.
+  const auto soonest =
+      std::ranges::min_element(fish, {}, [](const auto& entry) { return entry.second.info.stop_time; });
+  const int32_t soonest_id = soonest->first;
+  const auto path_end = static_cast<int64_t>(soonest->second.info.stop_time);
+  constexpr int64_t kFreezeMs = 10'000;
+  Run(first_, static_cast<double>(std::max<int64_t>(0, path_end - clock_.UnixMs() - kFreezeMs / 2)) / 1000);
+  while (second.TryNext()) {
+  }
+  ASSERT_TRUE(fish.contains(soonest_id));
+  std::set<int32_t> swimming;
+  for (const auto& [id, one] : fish) swimming.insert(id);
+
+  player.items[kFrozenItem] = 1;
+  first_.Send(CLPFItemUseReq{.item = {.item_id = kFrozenItem.id, .item_sub_id = kFrozenItem.sub_id, .item_count = 1}});
+  const auto now = static_cast<uint64_t>(clock_.UnixMs());
+  for (BareClient* seat : {&first_, &second}) {
+    const auto heard = Run(*seat, 0.1);
+    if (seat == &first_) {
+      ASSERT_EQ(Only<CLPFItemUseAck>(heard).size(), 1u);
+    }
+    std::set<int32_t> stopped;
+    for (const auto& notice : Only<CLFRFishTimeRateChangeNtf>(heard)) {
+      stopped.insert(notice.fish_id);
+      EXPECT_EQ(notice.rate.rate, 0);
+      EXPECT_EQ(notice.rate.reason, 1);
+      EXPECT_EQ(notice.rate.duration, static_cast<uint64_t>(kFreezeMs));
+      EXPECT_NEAR(static_cast<double>(notice.rate.time), static_cast<double>(now), 100);
+    }
+    EXPECT_TRUE(std::ranges::includes(stopped, swimming)) << "every fish in the sea stops";
+  }
+  Run(first_, static_cast<double>(path_end - clock_.UnixMs()) / 1000 + 1);
+  EXPECT_TRUE(fish.contains(soonest_id)) << "its path's end has passed, but not its frozen time";
+  Run(first_, static_cast<double>(kFreezeMs) / 1000);
+  EXPECT_FALSE(fish.contains(soonest_id));
 }
 
 // The client that reports the robots' hits sees a robot's penetrating bullet pay at each fish, and fly on.

@@ -93,13 +93,17 @@ Item {
     }
     TitlePlate { anchors.horizontalCenter: parent.horizontalCenter; y: 170; text: "经典捕鱼" }
 
+    // As wide as the cards where they fit, in the middle of the safe area; a narrower window scrolls them.
     ScrollView {
         objectName: "scrollRoom"
+        readonly property real room: parent.width - 120 - SafeArea.left - SafeArea.right
         horizontal: true
-        anchors { left: parent.left; right: parent.right; leftMargin: 60 + SafeArea.left; rightMargin: 60 + SafeArea.right }
+        x: 60 + SafeArea.left + Math.max(0, (room - width) / 2)
+        width: Math.min(room, cards.width)
         y: 290
         height: 640
         Row {
+            id: cards
             objectName: "roomItem"
             spacing: 40
             RoomCard { objectName: "btnRoom1"; fish: "UI/HandBook/GoldCarp"; look: { "top": "#62d2ff", "bottom": "#1a7ae0", "deep": "#0a3f8c" } }

@@ -1,7 +1,9 @@
 // The way from the lobby into a fishing room by hand: the room types, the list of rooms and the password keypad.
 #include <algorithm>
 #include <functional>
+#include <utility>
 
+#include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "framework/core/enum_scene_type.h"
 #include "framework/core/sys_defines.h"
@@ -87,6 +89,34 @@ TEST_F(RoomChoice, TheRoomTypesShowTheirGunsTheirPlayersAndWhatIsLocked) {
   Await("the room's entry", [&] { return !Server().Received<CLFREnterGameWithPasswordReq>().empty(); });
   EXPECT_EQ(Server().Received<CLFREnterGameWithPasswordReq>()[0].room_id, -1);
   EXPECT_EQ(Sys().room_config_id, kShallows);
+}
+
+// The four cards stand in the middle of a wide phone's screen, under their title, and a window too narrow for them
+// keeps the first at its margin and scrolls to the last.
+TEST_F(RoomChoice, TheCardsStandInTheMiddleOfAWideWindowAndScrollInANarrowOne) {
+  ToSiteChoice();
+  constexpr float kPixel = 0.01f;  // a canvas unit, in world units
+  for (const auto& [width, height] : {std::pair{1920, 1080}, {2400, 1080}, {2520, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    ResizeWindow(width, height);
+    Pass(0.5);
+    // The world is centred on the window: the cards' row is in the middle when its two ends are as far from 0.
+    const Rect first = WorldRect(Find("btnRoom1"));
+    const Rect last = WorldRect(Find("btnRoom4"));
+    EXPECT_NEAR(first.x, -(last.x + last.width), kPixel);
+  }
+  Screenshot("FishingSelectUI_2520x1080");
+
+  ResizeWindow(1024, 768);
+  Pass(0.5);
+  constexpr float kMargin = 0.6f;
+  EXPECT_NEAR(WorldRect(Find("btnRoom1")).x, -screen::Size().x / 2 / kCanvasUnitsPerWorldUnit + kMargin, kPixel);
+  EXPECT_FALSE(CanTap(Find("btnRoom4/BtnSeat")));
+  Drag("scrollRoom", {-600, 0});
+  Pass(1);
+  EXPECT_TRUE(CanTap(Find("btnRoom4/BtnSeat")));
+  Screenshot("FishingSelectUI_1024x768_scrolled");
+  ResizeWindow(1920, 1080);
 }
 
 // The hall is alive before one enters: each card counts the players of its kind, the list shows who sits at each

@@ -1,4 +1,8 @@
 // The room's item buttons and the multiple-hit rate as the player works them, against the sandbox.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "net/protocol/platform/items.h"
 #include "net/protocol/room/seat.h"
 #include "tests/room/screens/room_screen_flow.h"
@@ -57,6 +61,43 @@ TEST_F(RoomScreen, ItemsAreUsedBoughtAndRepeatedByTheirButtons) {
   AwaitEffectsOver();
   ExpectSeatShowsTheServersBalance();
   EXPECT_EQ(Server().Player().items[kRageItem], 3);
+}
+
+// A freeze stops every fish in the sea for its ten seconds, and then they swim on.
+TEST_F(RoomScreen, AFreezeStopsEveryFishForItsTimeAndThenTheySwimOn) {
+  Server().Player().items[kFrozenItem] = 1;
+  EnterRoom(1);
+  const auto swimming = [] {
+    // Where each fish is on the sea; its depth changes as others come and go.
+    std::vector<std::pair<Ref<FishBase>, Vec2>> shown;
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      if (fish && fish->IsValid() && fish->GetNode().ActiveInHierarchy()) {
+        shown.emplace_back(fish, Vec2(fish->GetNode().LocalPosition()));
+      }
+    }
+    return shown;
+  };
+  Await("fish in the sea", [&] { return swimming().size() >= 3; });
+  Tap("btnItem_1_2");
+  Await("the frost", [&] { return Shown("Effect_Ice_UI"); });
+  Pass(0.5);
+  const auto frozen = swimming();
+  Pass(3);
+  Screenshot("FishingCommonUI_fish_frozen");
+  int still = 0;
+  for (const auto& [fish, at] : frozen) {
+    if (!fish || !fish->IsValid()) continue;
+    EXPECT_LT(glm::distance(Vec2(fish->GetNode().LocalPosition()), at), 0.001f) << "a frozen fish swam on";
+    ++still;
+  }
+  EXPECT_GE(still, 3);
+
+  Pass(8);
+  const auto moved = std::ranges::count_if(frozen, [](const auto& shown) {
+    return shown.first && shown.first->IsValid() &&
+           glm::distance(Vec2(shown.first->GetNode().LocalPosition()), shown.second) > 10;
+  });
+  EXPECT_GE(moved, 3) << "the fish swim on once the freeze is over";
 }
 
 // The rate panel opens on its button; a rate within the VIP level is asked for and shown once granted, one above it
