@@ -727,11 +727,13 @@ class HallFrames : public test::FlowTest {
     if (!phases_) phases_ = std::make_unique<DrawPhases>(Window());
     const auto start = WallClock::now();
     const double processor = ProcessorMs();
+    const double fill = FillThreadsMs();
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): the engine's frame alone, not the flow's wait for the sandbox
     EngineFixture::Step(kFrame);
     const auto stepped = WallClock::now();
     all_drawn_ = Engine::Get().Draw() && all_drawn_;
     last_processor_ms_ = ProcessorMs() - processor;
+    last_fill_ms_ = FillThreadsMs() - fill;
     phases_->Take(start, stepped);
     return MsSince(start);
   }
@@ -1018,11 +1020,13 @@ class HallFrames : public test::FlowTest {
     for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
       const auto start = WallClock::now();
       const double processor_from = ProcessorMs();
+      const double fill_from = FillThreadsMs();
       list->setProperty("contentY", list->property("contentY").toDouble() + direction * kDragPerFrame * scale);
       all_drawn_ = Engine::Get().Draw() && all_drawn_;
       if (at >= kSettlingFrames) {
         frames.push_back(MsSince(start));
         processor.push_back(ProcessorMs() - processor_from);
+        every_bare_fill_.push_back(FillThreadsMs() - fill_from);
       }
     }
     bare.setVisible(false);
@@ -1091,6 +1095,7 @@ class HallFrames : public test::FlowTest {
         if (at >= kSettlingFrames) {
           hall.push_back(ms);
           every_hall_processor_.push_back(last_processor_ms_);
+          every_hall_fill_.push_back(last_fill_ms_);
         }
       }
       retakes_in_scroll_ += WindowCovers().Retakes() - retakes;
@@ -1313,6 +1318,9 @@ class HallFrames : public test::FlowTest {
   double last_processor_ms_ = 0;
   // The processor time of every timed frame of the list being measured, of the hall's and the bare list's.
   std::vector<double> every_hall_processor_, every_bare_processor_;
+  // Mesa's fill threads' share of it, in the last frame and in every timed frame.
+  double last_fill_ms_ = 0;
+  std::vector<double> every_hall_fill_, every_bare_fill_;
   // How many times what lies under the screen was taken again while a finger dragged a list.
   int retakes_in_scroll_ = 0;
   std::vector<double> last_opening_frames_;
@@ -1433,6 +1441,8 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     bare_costliest_ = 0;
     every_hall_processor_.clear();
     every_bare_processor_.clear();
+    every_hall_fill_.clear();
+    every_bare_fill_.clear();
     retakes_in_scroll_ = 0;
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
     const int until_retaken = FramesUntilRetaken();
@@ -1480,6 +1490,9 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     std::printf("%s: the processor's time a frame, all threads, the median %.2f ms against %.2f ms: %.2f times\n",
                 name.c_str(), Median(every_hall_processor_), Median(every_bare_processor_),
                 Median(every_hall_processor_) / Median(every_bare_processor_));
+    std::printf("%s: Mesa's fill threads' time a frame, the median %.2f ms against %.2f ms: %.2f times\n", name.c_str(),
+                Median(every_hall_fill_), Median(every_bare_fill_),
+                Median(every_hall_fill_) / Median(every_bare_fill_));
     Close(list.type);
     std::vector<double> fills;
     for (int again = 0; again < kReopenings; ++again) {

@@ -8,6 +8,7 @@
 #include <bit>
 
 #include "engine/widgets/qt/density_watch.h"
+#include "engine/widgets/qt/opaque_band_material.h"
 #include "engine/widgets/qt/pixel_effects.h"
 #include "engine/widgets/qt/pixel_grid.h"
 #include "engine/widgets/qt/texture_cache.h"
@@ -31,11 +32,21 @@ struct RasterNode : QSGOpacityNode {
   // that show, so that its transparent margins are not filled.
   QRectF part = RasterItem::kWhole;
   bool trimmed = false;
+  // The bands of opaque colours, drawn without blending while nothing fades them, and the others.
+  QSGGeometryNode* solid_bands = nullptr;
   QSGGeometryNode* bands = nullptr;
 
+  int BandNodes() const { return (solid_bands ? 1 : 0) + (bands ? 1 : 0); }
+  // The band nodes come first, in either order: the bands never overlap.
+  QSGNode* FirstPatch() const {
+    QSGNode* child = firstChild();
+    for (int at = 0; at < BandNodes(); ++at) child = child->nextSibling();
+    return child;
+  }
+
   void SetPatchCount(int count, QQuickWindow& window) {
-    while (childCount() - (bands ? 1 : 0) > count) delete lastChild();
-    while (childCount() - (bands ? 1 : 0) < count) {
+    while (childCount() - BandNodes() > count) delete lastChild();
+    while (childCount() - BandNodes() < count) {
       QSGImageNode* patch = window.createImageNode();
       patch->setFiltering(QSGTexture::Linear);
       patch->setTexture(texture.get());
@@ -43,23 +54,35 @@ struct RasterNode : QSGOpacityNode {
     }
   }
 
-  // Two triangles a band, each corner of its colour.
+  // Two triangles a band, each corner of its colour. The bands never overlap, so that the opaque ones are drawn in a
+  // node of their own, without blending.
   void SetBands(const std::vector<RasterItem::Band>& shades) {
+    std::vector<RasterItem::Band> solid;
+    std::vector<RasterItem::Band> seen_through;
+    for (const RasterItem::Band& band : shades) {
+      (qAlpha(band.from) == 255 && qAlpha(band.to) == 255 ? solid : seen_through).push_back(band);
+    }
+    SetBandNode(bands, seen_through, [] { return new QSGVertexColorMaterial(); });
+    SetBandNode(solid_bands, solid, [] { return new OpaqueBandMaterial(); });
+  }
+
+  template <typename MakeMaterial>
+  void SetBandNode(QSGGeometryNode*& node, const std::vector<RasterItem::Band>& shades, MakeMaterial make_material) {
     if (shades.empty()) {
-      delete bands;
-      bands = nullptr;
+      delete node;
+      node = nullptr;
       return;
     }
-    if (!bands) {
-      bands = new QSGGeometryNode();
+    if (!node) {
+      node = new QSGGeometryNode();
       auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
       geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-      bands->setGeometry(geometry);
-      bands->setMaterial(new QSGVertexColorMaterial());
-      bands->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-      prependChildNode(bands);
+      node->setGeometry(geometry);
+      node->setMaterial(make_material());
+      node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+      prependChildNode(node);
     }
-    QSGGeometry& geometry = *bands->geometry();
+    QSGGeometry& geometry = *node->geometry();
     geometry.allocate(static_cast<int>(6 * shades.size()));
     QSGGeometry::ColoredPoint2D* corner = geometry.vertexDataAsColoredPoint2D();
     const auto set = [&corner](qreal x, qreal y, QRgb colour) {
@@ -75,7 +98,7 @@ struct RasterNode : QSGOpacityNode {
       set(band.right, band.bottom, band.to);
       set(band.left, band.bottom, band.to);
     }
-    bands->markDirty(QSGNode::DirtyGeometry);
+    node->markDirty(QSGNode::DirtyGeometry);
   }
 };
 
@@ -249,7 +272,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
     if (!on_grid_watched_) grid.Watch(*this);
     on_grid_watched_ = true;
   }
-  QSGNode* child = node->bands ? node->bands->nextSibling() : node->firstChild();
+  QSGNode* child = node->FirstPatch();
   for (qsizetype at = 0; at < shown.size(); ++at) {
     auto& image = static_cast<QSGImageNode&>(*child);
     const bool nearest = at < 64 && (on_grid_ & (quint64{1} << at)) != 0;
