@@ -1,13 +1,11 @@
 #include "engine/widgets/qt/faded_texture_material.h"
 
 #include <QSGMaterialShader>
-#include <cstring>
+
+#include "engine/widgets/qt/shader_uniforms.h"
 
 namespace coral::ui {
 namespace {
-
-// The uniform buffer as the shaders declare it: the matrix, then the opacity of the nodes above.
-constexpr size_t kMatrixBytes = 64;
 
 class FadedTextureShader final : public QSGMaterialShader {
  public:
@@ -17,19 +15,7 @@ class FadedTextureShader final : public QSGMaterialShader {
   }
 
   bool updateUniformData(RenderState& state, QSGMaterial* /*now*/, QSGMaterial* /*before*/) override {
-    QByteArray& data = *state.uniformData();
-    bool changed = false;
-    if (state.isMatrixDirty()) {
-      const QMatrix4x4 matrix = state.combinedMatrix();
-      std::memcpy(data.data(), matrix.constData(), kMatrixBytes);
-      changed = true;
-    }
-    if (state.isOpacityDirty()) {
-      const float opacity = state.opacity();
-      std::memcpy(data.data() + kMatrixBytes, &opacity, sizeof(opacity));
-      changed = true;
-    }
-    return changed;
+    return WriteMatrixAndOpacity(state);
   }
 
   void updateSampledImage(RenderState& state, int /*binding*/, QSGTexture** texture, QSGMaterial* now,

@@ -1,13 +1,11 @@
 #include "engine/widgets/qt/opaque_band_material.h"
 
 #include <QSGMaterialShader>
-#include <cstring>
+
+#include "engine/widgets/qt/shader_uniforms.h"
 
 namespace coral::ui {
 namespace {
-
-// The uniform buffer as the shaders declare it: the matrix, then the opacity of the nodes above.
-constexpr size_t kBandMatrixBytes = 64;
 
 class OpaqueBandShader final : public QSGMaterialShader {
  public:
@@ -18,19 +16,7 @@ class OpaqueBandShader final : public QSGMaterialShader {
   }
 
   bool updateUniformData(RenderState& state, QSGMaterial* /*now*/, QSGMaterial* /*before*/) override {
-    QByteArray& data = *state.uniformData();
-    bool changed = false;
-    if (state.isMatrixDirty()) {
-      const QMatrix4x4 matrix = state.combinedMatrix();
-      std::memcpy(data.data(), matrix.constData(), kBandMatrixBytes);
-      changed = true;
-    }
-    if (state.isOpacityDirty()) {
-      const float opacity = state.opacity();
-      std::memcpy(data.data() + kBandMatrixBytes, &opacity, sizeof(opacity));
-      changed = true;
-    }
-    return changed;
+    return WriteMatrixAndOpacity(state);
   }
 
   // Faded, the bands show what lies under them, and are blended as Qt blends them.
