@@ -1180,7 +1180,7 @@ class HallFrames : public test::FlowTest {
 
   // In the middle of a drag, a label that stands still beside the rows takes a new text, as a count-down or a count
   // from the server does: the frame drawn next shows it where the label stands as the same instant drawn live does,
-  // and it changed the label's pixels from the frame before. A picture of the still parts that did not learn of the
+  // and it changed the label's pixels from the frame before. A picture of the still chrome that did not learn of the
   // change shows the old text.
   struct StillChange {
     Difference against_live{WindowPixels(), 255};
