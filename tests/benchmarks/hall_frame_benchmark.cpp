@@ -6,6 +6,8 @@
 // over what Qt itself needs for the same picture. The two take turns in rounds of frames, and the program
 // compares the medians of each round. The program starts its own X server on a free display and ends it by its process
 // id when it is done.
+#include <QVector4D>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -575,8 +577,20 @@ const QQuickItem* PlateHolding(const QQuickItem& item) {
 // the window draws, and in it the snapshot's parts, one for each item under a scrim.
 void GatherStandIns(QQuickItem& item, const QQuickItem& stage, std::vector<QQuickItem*>& found) {
   if (&item == &stage) return;
-  if (item.inherits("QQuickShaderEffectSource") || item.inherits("QQuickShaderEffect")) found.push_back(&item);
+  if (item.inherits("QQuickShaderEffectSource") || item.inherits("coral::StripItem")) found.push_back(&item);
   for (QQuickItem* child : item.childItems()) GatherStandIns(*child, stage, found);
+}
+// Whether a take shows in the window: itself, or through a strip that draws its texture.
+bool Shows(const QQuickItem& take, const std::vector<QQuickItem*>& stand_ins) {
+  return take.isVisible() || std::ranges::any_of(stand_ins, [&](const QQuickItem* strip) {
+           return strip->isVisible() && strip->inherits("coral::StripItem") &&
+                  strip->property("source").value<QQuickItem*>() == &take;
+         });
+}
+// A strip drawn dimmed by the scrim that it lies under, in the scrim's stead.
+bool Dimmed(const QQuickItem& item) {
+  return item.isVisible() && item.inherits("coral::StripItem") && item.property("source").value<QQuickItem*>() &&
+         item.property("dim").value<QVector4D>().w() > 0;
 }
 std::vector<QQuickItem*> StandIns(const QQuickWindow& window) {
   std::vector<QQuickItem*> found;
@@ -589,7 +603,8 @@ int SnapshotParts(const QQuickWindow& window) {
   const std::vector<QQuickItem*> stand_ins = StandIns(window);
   return static_cast<int>(std::ranges::count_if(stand_ins, [&](const QQuickItem* item) {
     return item->isVisible() && std::ranges::any_of(stand_ins, [&](const QQuickItem* picture) {
-             return picture->isVisible() && picture->property("sourceItem").value<QQuickItem*>() == item->parentItem();
+             return Shows(*picture, stand_ins) &&
+                    picture->property("sourceItem").value<QQuickItem*>() == item->parentItem();
            });
   }));
 }
@@ -599,7 +614,7 @@ int SnapshotPictures(const QQuickWindow& window) {
   const std::vector<QQuickItem*> stand_ins = StandIns(window);
   return static_cast<int>(std::ranges::count_if(stand_ins, [&](const QQuickItem* picture) {
     const auto* holder = picture->property("sourceItem").value<QQuickItem*>();
-    return picture->isVisible() && holder && std::ranges::any_of(stand_ins, [&](const QQuickItem* part) {
+    return Shows(*picture, stand_ins) && holder && std::ranges::any_of(stand_ins, [&](const QQuickItem* part) {
              return part->isVisible() && part->parentItem() == holder;
            });
   }));
@@ -611,7 +626,7 @@ std::vector<QRectF> SnapshotPictureRects(const QQuickWindow& window) {
   std::vector<QRectF> rects;
   for (const QQuickItem* picture : stand_ins) {
     const auto* holder = picture->property("sourceItem").value<QQuickItem*>();
-    if (picture->isVisible() && holder && std::ranges::any_of(stand_ins, [&](const QQuickItem* part) {
+    if (Shows(*picture, stand_ins) && holder && std::ranges::any_of(stand_ins, [&](const QQuickItem* part) {
           return part->isVisible() && part->parentItem() == holder;
         })) {
       rects.push_back(picture->mapRectToScene(picture->boundingRect()));
@@ -644,9 +659,7 @@ int PartsApart(const QQuickWindow& window) {
 // The pictures drawn beside the stage dimmed by the scrim that they lie under, in the scrim's stead.
 int DimmedPictures(const QQuickWindow& window) {
   const std::vector<QQuickItem*> stand_ins = StandIns(window);
-  return static_cast<int>(std::ranges::count_if(stand_ins, [](const QQuickItem* item) {
-    return item->isVisible() && item->inherits("QQuickShaderEffect") && item->property("source").value<QQuickItem*>();
-  }));
+  return static_cast<int>(std::ranges::count_if(stand_ins, [](const QQuickItem* item) { return Dimmed(*item); }));
 }
 
 // The window's pixels that those pictures cover: less than the whole window where they are the strips around what the
@@ -655,9 +668,7 @@ double DimmedArea(const QQuickWindow& window) {
   const std::vector<QQuickItem*> stand_ins = StandIns(window);
   double area = 0;
   for (const QQuickItem* item : stand_ins) {
-    if (!item->isVisible() || !item->inherits("QQuickShaderEffect") || !item->property("source").value<QQuickItem*>()) {
-      continue;
-    }
+    if (!Dimmed(*item)) continue;
     const QRectF shown = item->mapRectToScene(item->boundingRect()) & WholeWindow();
     area += shown.width() * shown.height();
   }

@@ -19,6 +19,7 @@
 
 #include "base/log.h"
 #include "engine/qt/pose.h"
+#include "engine/qt/strip_item.h"
 
 namespace coral {
 namespace {
@@ -74,18 +75,6 @@ ShaderEffectSource {
 }
 )";
 
-// One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place: the part of it that
-// `area` says (its left, top, width and height as shares of the picture), over the whole of the item.
-constexpr const char* kDimmedQml = R"(import QtQuick
-ShaderEffect {
-  property var source
-  property vector4d dim
-  property vector4d area: Qt.vector4d(0, 0, 1, 1)
-  visible: false
-  fragmentShader: "qrc:/coral/shaders/dimmed_picture.frag.qsb"
-}
-)";
-
 }  // namespace
 
 // Leaves out the frame that Qt asks for as it syncs the takes of a frame, unless the engine asked for one since.
@@ -105,11 +94,10 @@ class Covers::RequestFilter : public QObject {
 Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
   effect_component_ = std::make_unique<QQmlComponent>(&qml);
   effect_component_->setData(kEffectQml, QUrl());
-  dimmed_component_ = std::make_unique<QQmlComponent>(&qml);
-  dimmed_component_->setData(kDimmedQml, QUrl());
   // The snapshot stands beside the stage, and shows only while it does.
   QObject::connect(&stage_, &QQuickItem::visibleChanged, &guard_, [this] {
     for (QPointer<QQuickItem>& picture : pictures_) picture->setVisible(stage_.isVisible() && !parts_.empty());
+    for (QPointer<StripItem>& strip : strips_) strip->setVisible(stage_.isVisible() && !parts_.empty());
     if (apart_) {
       for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
     }
@@ -127,7 +115,8 @@ Covers::~Covers() {
   for (QPointer<QQuickItem>& take : dimmed_takes_) Park(take);
   for (QPointer<QQuickItem>& effect : parked_) delete effect.data();
   delete holder_.data();
-  for (QPointer<QQuickItem>& picture : dimmed_) delete picture.data();
+  for (QPointer<StripItem>& picture : dimmed_) delete picture.data();
+  for (QPointer<StripItem>& strip : strips_) delete strip.data();
 }
 
 void Covers::Add(QQuickItem& item, Kind kind) { covers_.push_back({&item, kind}); }
@@ -255,6 +244,7 @@ void Covers::Park(QPointer<QQuickItem>& effect) {
   effect->setProperty("sourceRect", QRectF());
   effect->setProperty("textureSize", QSize());
   effect->setProperty("textureMirroring", kItemMirroring);
+  effect->setOpacity(1);
   effect->setVisible(false);
   parked_.push_back(effect);
   effect = nullptr;
@@ -369,9 +359,14 @@ QVector4D Covers::StripArea(const QRectF& strip, const QRectF& whole) {
 void Covers::ParkPictures() {
   for (QPointer<QQuickItem>& picture : pictures_) Park(picture);
   pictures_.clear();
+  for (QPointer<StripItem>& strip : strips_) {
+    strip->setVisible(false);
+    strip->SetSource(nullptr);
+  }
 }
 
 // The holder drawn in the window pixel for pixel, over each strip one texture; `moved` when any was made or moved.
+// Each texture is drawn by a strip of its own, without blending where the lobby's opaque sea lies under it all.
 void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown, bool& moved) {
   const qreal ratio = stage_.window()->effectiveDevicePixelRatio();
   while (pictures_.size() > strips.size()) {
@@ -381,10 +376,15 @@ void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown
   while (pictures_.size() < strips.size()) {
     QQuickItem* picture = MakeEffect(*holder_, *stage_.parentItem());
     if (!picture) return;
-    picture->setZ(stage_.z());
-    picture->stackBefore(&stage_);
     pictures_.emplace_back(picture);
     moved = true;
+  }
+  while (strips_.size() < pictures_.size()) {
+    auto* strip = new StripItem(stage_.parentItem());
+    strip->SetFlipped(true);
+    strip->setZ(stage_.z());
+    strip->stackBefore(&stage_);
+    strips_.emplace_back(strip);
   }
   for (size_t at = 0; at < strips.size(); ++at) {
     QQuickItem& picture = *pictures_[at];
@@ -397,7 +397,21 @@ void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown
       picture.setProperty("textureSize", TexturePixels(strips[at], ratio));
       moved = true;
     }
+    // Shown by its strip: left visible, as an effect source out of sight shows what it hides, and wholly faded.
+    picture.setOpacity(0);
     picture.setVisible(stage_.isVisible());
+    StripItem& strip = *strips_[at];
+    if (strip.Source() != &picture) strip.SetSource(&picture);
+    if (strip.position() != strips[at].topLeft() || strip.size() != strips[at].size()) {
+      strip.setPosition(strips[at].topLeft());
+      strip.setSize(strips[at].size());
+    }
+    strip.SetOpaque(backed_ != nullptr);
+    strip.setVisible(stage_.isVisible());
+  }
+  for (size_t at = strips.size(); at < strips_.size(); ++at) {
+    strips_[at]->setVisible(false);
+    strips_[at]->SetSource(nullptr);
   }
 }
 
@@ -443,7 +457,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   }
   if (changed) {
     holder_->stackBefore(&stage_);
-    for (QPointer<QQuickItem>& picture : pictures_) picture->stackBefore(&stage_);
+    for (QPointer<StripItem>& strip : strips_) strip->stackBefore(&stage_);
   }
   // Pixel for pixel over the part of the window that the stage shows.
   const QRectF shown = ShownOnPixels(stage_);
@@ -628,25 +642,19 @@ void Covers::DimApart(QQuickItem* scrim) {
       pieces.push_back({take.data(), piece, StripArea(piece, strip)});
   }
   while (dimmed_.size() < pieces.size()) {
-    auto* picture = qobject_cast<QQuickItem*>(dimmed_component_->create());
-    if (!picture) {
-      log::Error("the dimmed picture could not be made: {0}", dimmed_component_->errorString().toStdString());
-      break;
-    }
-    picture->setParentItem(stage_.parentItem());
-    dimmed_.emplace_back(picture);
+    dimmed_.emplace_back(new StripItem(stage_.parentItem()));
   }
   dimmed_shown_ = std::min(dimmed_.size(), pieces.size());
   for (size_t at = 0; at < dimmed_.size(); ++at) {
-    QQuickItem& picture = *dimmed_[at];
+    StripItem& picture = *dimmed_[at];
     if (at >= dimmed_shown_) {
       picture.setVisible(false);
-      picture.setProperty("source", QVariant());
+      picture.SetSource(nullptr);
       continue;
     }
     const Piece& piece = pieces[at];
-    if (picture.property("source").value<QObject*>() != piece.take) {
-      picture.setProperty("source", QVariant::fromValue<QObject*>(piece.take));
+    if (picture.Source() != piece.take) {
+      picture.SetSource(piece.take);
       picture.setZ(part.effect->z());
       picture.stackAfter(part.effect);
     }
@@ -654,10 +662,9 @@ void Covers::DimApart(QQuickItem* scrim) {
       picture.setPosition(piece.at.topLeft());
       picture.setSize(piece.at.size());
     }
-    if (picture.property("area").value<QVector4D>() != piece.area) {
-      picture.setProperty("area", QVariant::fromValue(piece.area));
-    }
-    if (picture.property("dim").value<QVector4D>() != *dim) picture.setProperty("dim", QVariant::fromValue(*dim));
+    picture.SetArea(piece.area);
+    picture.SetDim(*dim);
+    picture.SetOpaque(backed_ && Within(*backed_, *part.source));
     picture.setVisible(stage_.isVisible());
   }
   part.effect->setVisible(false);
@@ -671,9 +678,9 @@ void Covers::ParkDimmed() {
   for (QPointer<QQuickItem>& take : dimmed_takes_) Park(take);
   dimmed_takes_.clear();
   dimmed_shown_ = 0;
-  for (QPointer<QQuickItem>& picture : dimmed_) {
+  for (QPointer<StripItem>& picture : dimmed_) {
     picture->setVisible(false);
-    picture->setProperty("source", QVariant());
+    picture->SetSource(nullptr);
   }
   dimmed_hole_ = QRectF();
 }
@@ -756,6 +763,10 @@ void Covers::Update(double now, bool snapshots, bool held) {
     // fades it.
     if (still && !snapshot.empty() && InOneSnapshot(*dimming)) snapshot.push_back(dimming);
   }
+  // An opaque cover under the scrim, drawn into the snapshot, leaves none of its pixels transparent.
+  backed_ = opaque && std::ranges::any_of(snapshot, [&](const QQuickItem* item) { return Within(*opaque, *item); })
+                ? opaque
+                : nullptr;
   std::vector<QQuickItem*> drawn_apart = hidden;
   drawn_apart.insert(drawn_apart.end(), snapshot.begin(), snapshot.end());
   const bool resting = !ListsMoved(drawn_apart) && !held;

@@ -19,6 +19,8 @@ class QQmlEngine;
 
 namespace coral {
 
+class StripItem;
+
 class Covers {
  public:
   enum class Kind { Opaque, Dimming };
@@ -122,7 +124,6 @@ class Covers {
 
   QQuickItem& stage_;
   std::unique_ptr<QQmlComponent> effect_component_;
-  std::unique_ptr<QQmlComponent> dimmed_component_;
   std::vector<Cover> covers_;
   std::vector<QPointer<QQuickItem>> moving_;
   // Where the children of the lists' windows stood in the last update: their contents, their indicators.
@@ -140,14 +141,19 @@ class Covers {
   // window (`scrim_hider_`).
   bool dimmed_apart_ = false;
   std::vector<QPointer<QQuickItem>> dimmed_takes_;
-  std::vector<QPointer<QQuickItem>> dimmed_;
+  std::vector<QPointer<StripItem>> dimmed_;
   size_t dimmed_shown_ = 0;
   QRectF dimmed_hole_;
   // The parts drawn apart were taken (afresh, moved or as time passed) in this update.
   bool parts_taken_ = false;
   Stand scrim_hider_;
   QPointer<QQuickItem> holder_;
+  // The takes of the holder, one a strip, each drawn in the window by its strip item.
   std::vector<QPointer<QQuickItem>> pictures_;
+  std::vector<QPointer<StripItem>> strips_;
+  // The opaque cover that lies under all that the scrim dims, over the whole window: where it lies under a take, the
+  // take is wholly opaque.
+  QPointer<QQuickItem> backed_;
   std::vector<QPointer<QQuickItem>> parked_;
   double last_snapshot_ = -1;
   int retakes_ = 0;
