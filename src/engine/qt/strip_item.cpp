@@ -7,6 +7,7 @@
 #include <QSGMaterialShader>
 #include <QSGTexture>
 #include <QSGTextureProvider>
+#include <array>
 #include <cstring>
 
 #include "engine/widgets/qt/shader_uniforms.h"
@@ -17,15 +18,18 @@ namespace {
 constexpr size_t kDimOffset = 80;
 constexpr size_t kAreaOffset = 96;
 
+// A strip under a scrim's colour (`dimmed`), or the picture as it is, each a material with a shader of its own: Mesa's
+// software fill runs the shader for every pixel, and the dimmed sum, drawn with no colour over it, cost a frame of a
+// list at rest as much as drawing it without blending spared.
 class StripMaterial final : public QSGMaterial {
  public:
-  StripMaterial() { setFlag(Blending); }
+  explicit StripMaterial(bool dimmed) : dimmed(dimmed) { setFlag(Blending); }
 
   QSGMaterialType* type() const override {
-    // Qt tells materials apart by the address of their type, which stays for the process.
+    // Qt tells materials apart by the address of their type, which stays for the process: the plain, the dimmed.
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-    static QSGMaterialType type;
-    return &type;
+    static std::array<QSGMaterialType, 2> types;
+    return &types[dimmed ? 1 : 0];
   }
   QSGMaterialShader* createShader(QSGRendererInterface::RenderMode mode) const override;
   int compare(const QSGMaterial* other) const override {
@@ -36,6 +40,7 @@ class StripMaterial final : public QSGMaterial {
     return opaque == that->opaque ? 0 : 1;
   }
 
+  const bool dimmed;
   QSGTexture* texture = nullptr;
   QVector4D dim;
   QVector4D area;
@@ -44,9 +49,10 @@ class StripMaterial final : public QSGMaterial {
 
 class StripShader final : public QSGMaterialShader {
  public:
-  StripShader() {
+  explicit StripShader(bool dimmed) {
     setShaderFileName(VertexStage, QStringLiteral(":/coral/shaders/strip.vert.qsb"));
-    setShaderFileName(FragmentStage, QStringLiteral(":/coral/shaders/strip.frag.qsb"));
+    setShaderFileName(FragmentStage, dimmed ? QStringLiteral(":/coral/shaders/strip.frag.qsb")
+                                            : QStringLiteral(":/coral/shaders/strip_plain.frag.qsb"));
     setFlag(UpdatesGraphicsPipelineState);
   }
 
@@ -85,7 +91,7 @@ class StripShader final : public QSGMaterialShader {
 };
 
 QSGMaterialShader* StripMaterial::createShader(QSGRendererInterface::RenderMode /*mode*/) const {
-  return new StripShader;
+  return new StripShader(dimmed);
 }
 
 // Brings the take's texture up to date before it is drawn, as it is only drawn when asked to.
@@ -93,16 +99,18 @@ class StripNode final : public QSGGeometryNode {
  public:
   StripNode() : quad(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4) {
     setGeometry(&quad);
-    setMaterial(&strip_material);
+    setMaterial(&plain);
     setFlag(UsePreprocess);
   }
 
   void preprocess() override {
-    if (auto* texture = qobject_cast<QSGDynamicTexture*>(strip_material.texture)) texture->updateTexture();
+    const auto& material = *static_cast<StripMaterial*>(this->material());
+    if (auto* texture = qobject_cast<QSGDynamicTexture*>(material.texture)) texture->updateTexture();
   }
 
   QSGGeometry quad;
-  StripMaterial strip_material;
+  StripMaterial plain{false};
+  StripMaterial dimmed{true};
 };
 
 }  // namespace
@@ -164,7 +172,9 @@ QSGNode* StripItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
   points[2].set(w, 0, 1, top);
   points[3].set(w, h, 1, bottom);
   node->markDirty(QSGNode::DirtyGeometry);
-  StripMaterial& material = node->strip_material;
+  // No colour over it, the picture is drawn as it is (a premultiplied colour of nothing adds nothing).
+  StripMaterial& material = dim_ == QVector4D() ? node->plain : node->dimmed;
+  if (node->material() != &material) node->setMaterial(&material);
   material.texture = texture;
   material.dim = dim_;
   material.area = area_;

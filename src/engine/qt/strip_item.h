@@ -1,8 +1,8 @@
 // A strip of what lies under a screen, drawn from the texture of a take (an item that provides a texture) pixel for
-// pixel, sampled without filtering, and dimmed by a scrim's colour where one is given. Where the take is wholly opaque
-// (`opaque`: the lobby's opaque sea lies under all of it) and nothing above the strip fades it, it is drawn without
-// blending: Qt's renderer, kept off the depth buffer for the hall, blends every node otherwise, and Mesa's software
-// fill then reads and mixes every pixel that it writes.
+// pixel, sampled without filtering, and dimmed by a scrim's colour where one is given (without one, by a shader that
+// only samples it). Where the take is wholly opaque (`opaque`: the lobby's opaque sea lies under all of it) and nothing
+// above the strip fades it, it is drawn without blending: Qt's renderer, kept off the depth buffer for the hall, blends
+// every node otherwise, and Mesa's software fill then reads and mixes every pixel that it writes.
 #pragma once
 
 #include <QVector4D>

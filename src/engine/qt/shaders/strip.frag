@@ -1,5 +1,5 @@
 #version 440
-// The picture's premultiplied pixels under a scrim's premultiplied colour (none at rest), in one pass.
+// The picture's premultiplied pixels under a scrim's premultiplied colour, in one pass.
 layout(location = 0) in vec2 at;
 layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform buf {
