@@ -286,6 +286,34 @@ TEST_F(RewardWheels, TheRoomWithABossAndAWheelFillsEveryShape) {
   LookAtEveryShape(Find("FishingCommonUI"), "FishingCommonUI_bossAndWheel", {.taps = false});
 }
 
+// The boss's bar keeps clear of the top seats' names and balances at every shape: at 4:3 it covered the top right
+// seat's.
+TEST_F(RewardWheels, TheBossesBarKeepsClearOfTheTopSeatsBalancesAtEveryShape) {
+  EnterRoom(false);
+  Bosses().Summon(Server().Player(), 1);
+  Await("the boss's blood bar", [&] { return Shown("worldBossBlood/BossName"); });
+  // The top seats' panels as a player sitting there shows them.
+  for (const char* seat : {"site2", "site3"}) {
+    Find(seat).SetActive(true);
+    Find(std::string(seat) + "/PlayerData").SetActive(true);
+    Find(std::string(seat) + "/rectGold").SetActive(true);
+  }
+  for (const WindowShape& shape : kShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", shape.width, shape.height));
+    ResizeWindow(shape.width, shape.height);
+    Pass(0.5);
+    const Rect bar = WorldRect(Find("worldBossBlood/Blood"));
+    for (const char* seat : {"site2", "site3"}) {
+      EXPECT_FALSE(bar.Overlaps(WorldRect(Find(std::string(seat) + "/PlayerData")))) << "the bar lies over " << seat;
+    }
+  }
+  Screenshot("FishingCommonUI_bossAt2520x1080");
+  ResizeWindow(1024, 768);
+  Pass(0.5);
+  Screenshot("FishingCommonUI_bossAt1024x768");
+  ResizeWindow(1920, 1080);
+}
+
 TEST_F(RewardWheels, TheWorldBossComesLosesBloodToTheSeatsShotsAndIsKilled) {
   EnterRoom(false);
   Bosses().Summon(Server().Player(), 1);
