@@ -148,7 +148,12 @@ void LoginModule::OnConnectState(const Message& event) {
 void LoginModule::OnHandAck(const CLGTHandAck& ack) { Net().SendLoginPlatformReq(ack.random_key); }
 
 void LoginModule::OnLoginAck(const CLGTLoginAck& ack) {
-  if (ack.errcode != 0) return Toast(RefusalText(ack));
+  if (ack.errcode != 0) {
+    // At the login screen the player may simply try again. A reconnect's login refused would leave them in a hall or a
+    // room without a session, where nothing answers any more: they are told why and taken back to the login screen.
+    if (InLoginScene()) return Toast(RefusalText(ack));
+    return ShowNotice(RefusalText(ack), BackToLogin);
+  }
   if (Sys().login_type == kWechatLogin) Platform::Get().Secrets().Set(kWechatOpenIdKey, Sys().login_token);
   Controller().player = std::make_shared<GamePlayer>(ack);
   TaskHost().StartAliveCor(Net().SendTKeepAlive());

@@ -330,6 +330,25 @@ TEST_F(SignIn, ALossBeforeTheLoginReplyOfAReconnectIsToldAgain) {
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), kSignInLost);
 }
 
+// The server refuses the login of a reconnect, as for an account blocked meanwhile: the player, in a hall that no
+// longer has a session and where nothing would answer, is told why and taken back to the login screen.
+TEST_F(SignIn, AReconnectWhoseLoginIsRefusedSaysWhyAndReturnsToTheLoginScreen) {
+  AsGuest();
+  Server().Drop();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  Server().Answer<CLGTLoginReq>(CLGTLoginAck{.errcode = 2, .extra_params = R"({"time_string":"2025-07-01 12:00"})"});
+  const size_t logins = Server().Received<CLGTLoginReq>().size();
+  Tap("MessageBoxUI/btnOnlyOK");
+  Await("the reconnect's login", [&] { return Server().Received<CLGTLoginReq>().size() > logins; });
+  Await("the refusal's box",
+        [&] { return IsOpen(enum_ui_type::MessageBoxUI) && Text("MessageBoxUI/txtContent") != kSignInLost; });
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "您的账号已被封停，将于2025-07-01 12:00解封");
+  Screenshot("TheRefusedReconnect");
+  Tap("MessageBoxUI/btnOnlyOK");
+  AwaitLoginScreen();
+  ExpectButtons();
+}
+
 // The gate ends the connection as its login reply goes out, while the login screen is still up under the loading
 // screen that the reply opens: the player is told in the hall, and goes on from there by the way that the end gives,
 // the reconnect loop after a loss and the login screen after a kick.

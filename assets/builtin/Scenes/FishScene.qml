@@ -29,9 +29,11 @@ Item {
         readonly property real fit: Math.min(1, SafeArea.centredWidth / 1920)
 
         anchors.fill: parent
-        Item { objectName: "Seat_0"; x: parent.width / 2 - 367 * parent.fit; y: parent.height - SafeArea.bottom - 60; scale: parent.fit }
-        Item { objectName: "Seat_1"; x: parent.width / 2 + 367 * parent.fit; y: parent.height - SafeArea.bottom - 60; scale: parent.fit }
-        Item { objectName: "Seat_2"; x: parent.width / 2 + 367 * parent.fit; y: SafeArea.top + 60; scale: parent.fit }
-        Item { objectName: "Seat_3"; x: parent.width / 2 - 367 * parent.fit; y: SafeArea.top + 60; scale: parent.fit }
+        // A seat is a node, whose scale the code owns from its creation on: the shrinking lies on an unnamed item around
+        // it, so that it follows the window both ways.
+        Item { x: parent.width / 2 - 367 * parent.fit; y: parent.height - SafeArea.bottom - 60; scale: parent.fit; Item { objectName: "Seat_0" } }
+        Item { x: parent.width / 2 + 367 * parent.fit; y: parent.height - SafeArea.bottom - 60; scale: parent.fit; Item { objectName: "Seat_1" } }
+        Item { x: parent.width / 2 + 367 * parent.fit; y: SafeArea.top + 60; scale: parent.fit; Item { objectName: "Seat_2" } }
+        Item { x: parent.width / 2 - 367 * parent.fit; y: SafeArea.top + 60; scale: parent.fit; Item { objectName: "Seat_3" } }
     }
 }

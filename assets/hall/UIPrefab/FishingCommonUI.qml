@@ -27,10 +27,12 @@ Item {
         anchors.fill: parent
         Behaviour { type: "FishRoomPlayersProperty" }
 
-        SeatPanel { objectName: "site0"; seat: 0; x: root.width / 2 - 367 * root.seatFit; y: root.seatBottom; scale: root.seatFit; transformOrigin: Item.TopLeft }
-        SeatPanel { objectName: "site1"; seat: 1; x: root.width / 2 + 367 * root.seatFit; y: root.seatBottom; scale: root.seatFit; transformOrigin: Item.TopLeft }
-        SeatPanel { objectName: "site2"; seat: 2; x: root.width / 2 + 367 * root.seatFit; y: SafeArea.top; scale: root.seatFit; transformOrigin: Item.TopLeft }
-        SeatPanel { objectName: "site3"; seat: 3; x: root.width / 2 - 367 * root.seatFit; y: SafeArea.top; scale: root.seatFit; transformOrigin: Item.TopLeft }
+        // A seat's panel is a node, whose scale the code owns from its creation on: the shrinking lies on an unnamed item
+        // around it, so that it follows the window both ways.
+        Item { x: root.width / 2 - 367 * root.seatFit; y: root.seatBottom; scale: root.seatFit; transformOrigin: Item.TopLeft; SeatPanel { objectName: "site0"; seat: 0 } }
+        Item { x: root.width / 2 + 367 * root.seatFit; y: root.seatBottom; scale: root.seatFit; transformOrigin: Item.TopLeft; SeatPanel { objectName: "site1"; seat: 1 } }
+        Item { x: root.width / 2 + 367 * root.seatFit; y: SafeArea.top; scale: root.seatFit; transformOrigin: Item.TopLeft; SeatPanel { objectName: "site2"; seat: 2 } }
+        Item { x: root.width / 2 - 367 * root.seatFit; y: SafeArea.top; scale: root.seatFit; transformOrigin: Item.TopLeft; SeatPanel { objectName: "site3"; seat: 3 } }
 
         Waiting { objectName: "AwaitPlayer0"; x: root.width / 2 - 367 * root.seatFit - width / 2; y: root.seatBottom - 150 }
         Waiting { objectName: "AwaitPlayer1"; x: root.width / 2 + 367 * root.seatFit - width / 2; y: root.seatBottom - 150 }

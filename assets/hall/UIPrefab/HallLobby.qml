@@ -111,7 +111,17 @@ Item {
         width: parent.width
         height: 190
 
-        PlayerDetails { id: details; objectName: "Details"; Edge.left: 30; Edge.top: 18; scale: parent.fit; transformOrigin: Item.TopLeft }
+        // The strip is a node, whose scale the code owns from its creation on: the shrinking that follows the window
+        // lies on an unnamed item around it, so that it shrinks about its top left and grows again with the window.
+        Item {
+            Edge.left: 30
+            Edge.top: 18
+            width: details.width
+            height: details.height
+            scale: parent.fit
+            transformOrigin: Item.TopLeft
+            PlayerDetails { id: details; objectName: "Details" }
+        }
 
         Row {
             id: buttons

@@ -178,12 +178,16 @@ void MainUI::OnStart() {
   ShowUnion();
   if (Me().running_game_server) {
     Net().SendLastGameQueryReq();
-  } else if (Sys().first_enter_hall == 0) {
-    Sys().first_enter_hall = 1;
-    Announcements().SendAnnouncement();
-    Accounts().SendAccountBindStateReq();
+  } else {
+    if (Sys().first_enter_hall == 0) {
+      Sys().first_enter_hall = 1;
+      Announcements().SendAnnouncement();
+      Accounts().SendAccountBindStateReq();
+    }
     // The finished guide steps decide whether a newcomer is handed the first package and walked through the guide.
-    Guides().SendGuideDataQueryReq();
+    // The hub forgets them when another player signs in, so that one who signs in later in the same run, an account
+    // just registered say, is asked for as well.
+    if (!Guides().GetFinishedGuideFlags()) Guides().SendGuideDataQueryReq();
   }
   if (Sys().hall_style == 0) RunHallScript("SetInnerGame()");
 }

@@ -38,5 +38,24 @@ TEST_F(EveryShape, TheLoginLobbyShopAndWelfareCentreFillTheWindowAndKeepTheirBut
   LookAtEveryShape(Open(enum_ui_type::WelfareUI), "WelfareUI");
 }
 
+// A tablet opens the lobby at 4:3: the player's strip shrinks about its corner, clear of the buttons beside it, and
+// stands at its full size again once the window is as wide as 16:9.
+TEST_F(EveryShape, TheLobbyOpenedAtFourToThreeKeepsThePlayersStripClearAndGrowsWithTheWindow) {
+  ResizeWindow(1024, 768);
+  EnterLobby();
+  Screenshot("MainUI_opened_at_1024x768");
+  const Rect strip = WorldRect(Find("TopUI/Details"));
+  const Rect pig = WorldRect(Find("btnWelfarePig"));
+  EXPECT_LT(strip.x + strip.width, pig.x) << "the player's strip reaches under the golden pig's button";
+  EXPECT_FALSE(WorldRect(Find("DiamondShowButton")).Overlaps(pig));
+  EXPECT_TRUE(CanTap(Find("btnWelfarePig")));
+
+  ResizeWindow(1920, 1080);
+  Pass(0.5);
+  Screenshot("MainUI_widened_to_1920x1080");
+  constexpr float kStripWidth = 11.2f;  // its 1120 canvas units, in world units
+  EXPECT_NEAR(WorldRect(Find("TopUI/Details")).width, kStripWidth, 0.01f);
+}
+
 }  // namespace
 }  // namespace coral::test

@@ -4,9 +4,12 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/level_up_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/notice_ui.h"
 #include "framework/core/ui_types/novice_guide_ui.h"
+#include "framework/core/ui_types/register_ui.h"
 #include "framework/core/ui_types/sail_gift_ui.h"
 #include "framework/core/ui_types/setting_ui.h"
 #include "framework/core/ui_types/wait_for_game_end_ui.h"
@@ -117,6 +120,43 @@ TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
   EXPECT_EQ(entry.room_id, -1);
   EXPECT_EQ(entry.seat_id, -1);
   EXPECT_EQ(entry.password, -1);
+}
+
+// The returning player switches accounts and registers a new one by phone in the same run: the newcomer is asked for
+// the guide's steps too, and handed the first package.
+TEST_F(HallScreens, ANewcomerSignedInAfterASwitchOfAccountIsHandedTheFirstPackage) {
+  ToLobby();
+  Await("the guide's flags", [&] { return Guides().GetFinishedGuideFlags().has_value(); });
+  const int32_t returning = Player().user_id;
+  Tap("btnSetting");
+  AwaitScreen(enum_ui_type::SettingUI);
+  Tap("SwitchID");
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  Tap("MessageBoxUI/btnOK");
+  Await("the login screen", [&] { return IsOpen(enum_ui_type::LoginUI) && !IsOpen(enum_ui_type::LoadingUI); });
+  // Past the lock that the sign-in buttons hold every click with.
+  Pass(2);
+  Tap("btnPhoneStart");
+  AwaitScreen(enum_ui_type::RegisterUI);
+  Pass(1);
+  Tap("Login/BtnRegister");
+  Type("Register/ID", "coral02");
+  Tap("Register/BtnVerify");
+  Await("the SMS code", [&] { return !Server().LastSmsCode().empty(); });
+  Type("Register/Verify", Server().LastSmsCode());
+  Type("Register/Password", "Pearl2024");
+  Type("Register/AgainPassword", "Pearl2024");
+  Tap("Register/BtnRegister");
+
+  Await("the hall", [&] {
+    return Player().user_id != returning && IsOpen(enum_ui_type::MainUI) && !IsOpen(enum_ui_type::LoadingUI);
+  });
+  AwaitScreen(enum_ui_type::SailGiftUI);
+  Pass(0.5);
+  Screenshot("TheNewcomersGift");
+  EXPECT_NE(Player().user_id, returning);
+  EXPECT_EQ(Server().Received<CLPFGuideDataQueryReq>().size(), 2u);
+  EXPECT_EQ(Server().Received<CLPFFirstPackageFetchReq>().size(), 1u);
 }
 
 TEST_F(HallScreens, AReturningPlayerMeetsNeitherTheGiftNorTheGuide) {

@@ -286,6 +286,55 @@ TEST_F(RewardWheels, TheRoomWithABossAndAWheelFillsEveryShape) {
   LookAtEveryShape(Find("FishingCommonUI"), "FishingCommonUI_bossAndWheel", {.taps = false});
 }
 
+// The boss's bar keeps clear of the top seats' names and balances at every shape: at 4:3 it covered the top right
+// seat's.
+TEST_F(RewardWheels, TheBossesBarKeepsClearOfTheTopSeatsBalancesAtEveryShape) {
+  EnterRoom(false);
+  Bosses().Summon(Server().Player(), 1);
+  Await("the boss's blood bar", [&] { return Shown("worldBossBlood/BossName"); });
+  // The top seats' panels as a player sitting there shows them.
+  for (const char* seat : {"site2", "site3"}) {
+    Find(seat).SetActive(true);
+    Find(std::string(seat) + "/PlayerData").SetActive(true);
+    Find(std::string(seat) + "/rectGold").SetActive(true);
+  }
+  for (const WindowShape& shape : kShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", shape.width, shape.height));
+    ResizeWindow(shape.width, shape.height);
+    Pass(0.5);
+    const Rect bar = WorldRect(Find("worldBossBlood/Blood"));
+    for (const char* seat : {"site2", "site3"}) {
+      EXPECT_FALSE(bar.Overlaps(WorldRect(Find(std::string(seat) + "/PlayerData")))) << "the bar lies over " << seat;
+    }
+  }
+  Screenshot("FishingCommonUI_bossAt2520x1080");
+  ResizeWindow(1024, 768);
+  Pass(0.5);
+  Screenshot("FishingCommonUI_bossAt1024x768");
+  ResizeWindow(1920, 1080);
+}
+
+// A room opened on a 4:3 window, which then grows to 16:9 (a desktop's window, or full screen): the own seat's
+// balances and its cannon grow with it to their full size, as the seats shrank about their points.
+TEST_F(RewardWheels, TheSeatsOfARoomOpenedAtFourToThreeGrowWithTheWindow) {
+  ResizeWindow(1024, 768);
+  EnterRoom(false);
+  const std::string area = "site" + std::to_string(Self()->GetClientSeat());
+  // The own cannon's button, which its seat in the scene holds.
+  const auto cannon = [&] { return WorldRect(Find("btnShowGunSelect")); };
+  const float balances_narrow = WorldRect(Find(area + "/PlayerData")).width;
+  const float cannon_narrow = cannon().width;
+  Screenshot("FishingCommonUI_opened_at_1024x768");
+
+  ResizeWindow(1920, 1080);
+  Pass(0.5);
+  Screenshot("FishingCommonUI_widened_to_1920x1080");
+  // The seats' fit at 4:3, the width of 1440 canvas units against 1920.
+  constexpr float kGrowth = 1920.0f / 1440.0f;
+  EXPECT_NEAR(WorldRect(Find(area + "/PlayerData")).width, balances_narrow * kGrowth, 0.01f);
+  EXPECT_NEAR(cannon().width, cannon_narrow * kGrowth, 0.01f);
+}
+
 TEST_F(RewardWheels, TheWorldBossComesLosesBloodToTheSeatsShotsAndIsKilled) {
   EnterRoom(false);
   Bosses().Summon(Server().Player(), 1);
