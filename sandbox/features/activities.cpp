@@ -80,9 +80,9 @@ CLPFWelfarePigSearchAck ActivitiesFeature::Search(Account& player, const CLPFWel
 }
 
 CLPFActVipWheelAck ActivitiesFeature::Spin(Account& player, const CLPFActVipWheelReq&) {
-  auto& wheel = player.State<HallQueriesFeature::VipWheel>();
+  auto& wheel = Daily<HallQueriesFeature::VipWheel>(player);
   Require(player.vip_level > 0, kActivityVipTooLow);
-  Require(wheel.used < player.vip_level, kNoSpinsLeft);
+  Require(wheel.used < HallQueriesFeature::VipWheelSpins(player.vip_level), kNoSpinsLeft);
   const auto& rows = TableOf<TVipWheel>().Rows();
   const auto global = TableOf<TGlobal>().GetRow(1);
   Require(!rows.empty() && global != nullptr, kNoSpinsLeft);

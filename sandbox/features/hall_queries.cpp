@@ -18,9 +18,9 @@ HallQueriesFeature::HallQueriesFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&HallQueriesFeature::QuerySign);
   On(&HallQueriesFeature::QueryLuckyNumbers);
   On(&HallQueriesFeature::QueryGoldenPig);
-  On<CLPFQueryVipWheelReq>([](Account& player) {
-    // A spin a day for each VIP level.
-    return CLPFQueryVipWheelAck{.used_count = player.State<VipWheel>().used, .total_count = player.vip_level};
+  On<CLPFQueryVipWheelReq>([this](Account& player) {
+    return CLPFQueryVipWheelAck{.used_count = Daily<VipWheel>(player).used,
+                                .total_count = VipWheelSpins(player.vip_level)};
   });
   On<CLPFRechargeDailyQueryReq>([this](Account& player) {
     return CLPFRechargeDailyQueryAck{.finished_id_array = Daily<DailyPackages>(player).bought};

@@ -32,9 +32,13 @@ class HallQueriesFeature final : public Feature {
   struct DailyPackages {
     std::vector<int32_t> bought;
   };
+  // The day's spins of the VIP wheel.
   struct VipWheel {
     int32_t used = 0;
   };
+  // A VIP level's spins a day, as its description promises: two at the first level, one more at each after it, none
+  // below it.
+  static int32_t VipWheelSpins(int32_t vip_level) { return vip_level > 0 ? vip_level + 1 : 0; }
   struct GoldenPig {
     int32_t welfare = 0;
     bool broken = false;

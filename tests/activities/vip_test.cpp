@@ -124,7 +124,8 @@ class Wheel : public test::ActivityFlow {
 
 TEST_F(Wheel, StopsOnTheServersRewardAndPaysIt) {
   ToScreen("btnLuckyDraw", enum_ui_type::VIPLottery);
-  EXPECT_EQ(Text(At("bg/Frequency/Font").Path()), "今日剩余3次");
+  // Four spins a day at the third VIP level, as its description says.
+  EXPECT_EQ(Text(At("bg/Frequency/Font").Path()), "今日剩余4次");
   EXPECT_EQ(Text(At("bg/Frequency/VIPIcon").Path()), "VIP3");
   EXPECT_EQ(Text(At("bg/Turntable/ConfirmButton/Font").Path()), "10");
   Screenshot("VIPLottery_idle");
@@ -153,7 +154,7 @@ TEST_F(Wheel, StopsOnTheServersRewardAndPaysIt) {
     EXPECT_EQ(pills(), vorn_helper::NumberFormat(Player().currency, 2) + " " + std::to_string(Player().diamond));
     TakeReward();
   }
-  EXPECT_EQ(Text(At("bg/Frequency/Font").Path()), "今日剩余1次");
+  EXPECT_EQ(Text(At("bg/Frequency/Font").Path()), "今日剩余2次");
   ExpectBalancesMatch();
   Tap(At("btnRelease"));
   Await("the wheel to close", [&] { return !IsOpen(enum_ui_type::VIPLottery); });
