@@ -7,6 +7,7 @@
 // compares the medians of each round. The program starts its own X server on a free display and ends it by its process
 // id when it is done.
 #include <QVector4D>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -114,6 +115,9 @@ constexpr double kAimOpenMs = 50;
 // How far a pixel of the plates' middles drawn in bands may stray from the whole textures, in any channel: the
 // painter's gradient and the bands' colours are each rounded, at heights of their own.
 constexpr int kMostBandsUnlikeTextures = 2;
+// Faded, each is rounded once more as it is blended: the shop's came to 1 pixel by 3 at 1920 by 1080 and 32 at 1280
+// by 800, where its opaque bands left unblended under the fade put 1.5 million pixels unlike by 105.
+constexpr int kMostFadedBandsUnlikeTextures = 3;
 
 // How many times over a list's window is filled in a frame as the list stands, at most, counted from what each item
 // drew (see PixelsFilled), at 1920 by 1080: each run came to the same count, 1.222, 1.226, 1.303 and 1.373 times, and
@@ -183,6 +187,38 @@ double FillThreadsMs() {
   }
   return ns / 1e6;
 }
+
+// The processor time of the main thread, which steps the engine, renders the scene graph and hands Mesa its draws, in
+// ms; and of the X server, which takes each frame drawn into its window.
+double ScheduledMs(const std::filesystem::path& schedstat) {
+  double ns = 0;
+  std::ifstream(schedstat) >> ns;
+  return ns / 1e6;
+}
+double MainThreadMs() { return ScheduledMs("/proc/self/task/" + std::to_string(getpid()) + "/schedstat"); }
+double DisplayServerMs() {
+  double ms = 0;
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(bench::display_server_pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error))
+    ms += ScheduledMs(task.path() / "schedstat");
+  return ms;
+}
+
+// The processor time of the threads that a frame's time of the clock waits for, taken before and after it.
+struct ThreadTimes {
+  double fill = 0;
+  double main = 0;
+  double display = 0;
+  static ThreadTimes Now() { return {FillThreadsMs(), MainThreadMs(), DisplayServerMs()}; }
+  ThreadTimes Since(const ThreadTimes& before) const {
+    ThreadTimes spent = *this;
+    spent.fill -= before.fill;
+    spent.main -= before.main;
+    spent.display -= before.display;
+    return spent;
+  }
+};
 
 // A list of the hall: the screen, the lobby's button that opens it, and its scroll view.
 struct HallList {
@@ -738,13 +774,13 @@ class HallFrames : public test::FlowTest {
     if (!phases_) phases_ = std::make_unique<DrawPhases>(Window());
     const auto start = WallClock::now();
     const double processor = ProcessorMs();
-    const double fill = FillThreadsMs();
+    const ThreadTimes threads = ThreadTimes::Now();
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): the engine's frame alone, not the flow's wait for the sandbox
     EngineFixture::Step(kFrame);
     const auto stepped = WallClock::now();
     all_drawn_ = Engine::Get().Draw() && all_drawn_;
     last_processor_ms_ = ProcessorMs() - processor;
-    last_fill_ms_ = FillThreadsMs() - fill;
+    last_threads_ = ThreadTimes::Now().Since(threads);
     phases_->Take(start, stepped);
     return MsSince(start);
   }
@@ -842,6 +878,32 @@ class HallFrames : public test::FlowTest {
       textured.save(QString::fromStdString((pictures_folder / (name + "_textured.png")).string()));
     }
     return Compare(banded, textured);
+  }
+
+  // The window with `screen` faded to half, drawn with the plates' middles in bands against it drawn from their whole
+  // textures: the plates' opaque bands, drawn without blending while nothing fades them, blend over what lies under
+  // them as the faded pictures do. A frame is drawn first, in which the plates leave their folds, which a fade ends.
+  struct Faded {
+    Sampling sampling;
+    Difference bands{WindowPixels(), 255};
+    // The faded window against it unfaded, which shows that the fade took.
+    Difference fade;
+  };
+  Faded FadedBandsAgainstTextures(QQuickItem& screen) {
+    const auto live = [this] {
+      const LiveWindow live_window(Window());
+      return Window().grabWindow();
+    };
+    Faded faded;
+    const QImage unfaded = live();
+    screen.setOpacity(0.5);
+    all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    faded.sampling = SamplingOf(Window());
+    faded.bands = BandsAgainstTextures(std::string(NameOf(view_type_)) + "_faded");
+    faded.fade = Compare(live(), unfaded);
+    screen.setOpacity(1);
+    all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    return faded;
   }
 
   // The window drawn with the plates folded into the plates under them against it drawn unfolded, each after a frame
@@ -1031,13 +1093,13 @@ class HallFrames : public test::FlowTest {
     for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
       const auto start = WallClock::now();
       const double processor_from = ProcessorMs();
-      const double fill_from = FillThreadsMs();
+      const ThreadTimes threads = ThreadTimes::Now();
       list->setProperty("contentY", list->property("contentY").toDouble() + direction * kDragPerFrame * scale);
       all_drawn_ = Engine::Get().Draw() && all_drawn_;
       if (at >= kSettlingFrames) {
         frames.push_back(MsSince(start));
         processor.push_back(ProcessorMs() - processor_from);
-        every_bare_fill_.push_back(FillThreadsMs() - fill_from);
+        every_bare_threads_.push_back(ThreadTimes::Now().Since(threads));
       }
     }
     bare.setVisible(false);
@@ -1106,7 +1168,7 @@ class HallFrames : public test::FlowTest {
         if (at >= kSettlingFrames) {
           hall.push_back(ms);
           every_hall_processor_.push_back(last_processor_ms_);
-          every_hall_fill_.push_back(last_fill_ms_);
+          every_hall_threads_.push_back(last_threads_);
         }
       }
       retakes_in_scroll_ += WindowCovers().Retakes() - retakes;
@@ -1329,9 +1391,9 @@ class HallFrames : public test::FlowTest {
   double last_processor_ms_ = 0;
   // The processor time of every timed frame of the list being measured, of the hall's and the bare list's.
   std::vector<double> every_hall_processor_, every_bare_processor_;
-  // Mesa's fill threads' share of it, in the last frame and in every timed frame.
-  double last_fill_ms_ = 0;
-  std::vector<double> every_hall_fill_, every_bare_fill_;
+  // Mesa's fill threads', the main thread's and the X server's time, in the last frame and in every timed frame.
+  ThreadTimes last_threads_;
+  std::vector<ThreadTimes> every_hall_threads_, every_bare_threads_;
   // How many times what lies under the screen was taken again while a finger dragged a list.
   int retakes_in_scroll_ = 0;
   std::vector<double> last_opening_frames_;
@@ -1431,6 +1493,16 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         sampling.nearest, sampling.banded, sampling.bands, folded);
     EXPECT_LE(bands.pixels, kMostPixelsUnlikeLive) << name << ": the bands are not drawn as the plates' pictures";
     EXPECT_LE(bands.most, kMostBandsUnlikeTextures) << name << ": the bands are not drawn as the plates' pictures";
+    const Faded faded = FadedBandsAgainstTextures(Find(name).Item());
+    std::printf(
+        "%s: the screen faded to half, %d items draw %d bands of colour, and %d pixels differ from them drawn from "
+        "their whole textures by more than 2 of 255, by %d at most (%d pixels unlike the screen unfaded)\n",
+        name.c_str(), faded.sampling.banded, faded.sampling.bands, faded.bands.pixels, faded.bands.most,
+        faded.fade.pixels);
+    EXPECT_GT(faded.sampling.bands, 0) << name << ": no band is drawn faded";
+    EXPECT_GT(faded.fade.pixels, 0) << name << ": the fade does not show";
+    EXPECT_LE(faded.bands.most, kMostFadedBandsUnlikeTextures)
+        << name << ": faded bands are not drawn as faded pictures";
     // Counted alone, the folds could be the rows' own (their bars into their cards) with the well left out.
     const QQuickItem* well = PlateHolding(view.Item());
     ASSERT_NE(well, nullptr) << name << ": the list stands in no well";
@@ -1452,8 +1524,8 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     bare_costliest_ = 0;
     every_hall_processor_.clear();
     every_bare_processor_.clear();
-    every_hall_fill_.clear();
-    every_bare_fill_.clear();
+    every_hall_threads_.clear();
+    every_bare_threads_.clear();
     retakes_in_scroll_ = 0;
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
     const int until_retaken = FramesUntilRetaken();
@@ -1501,9 +1573,21 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     std::printf("%s: the processor's time a frame, all threads, the median %.2f ms against %.2f ms: %.2f times\n",
                 name.c_str(), Median(every_hall_processor_), Median(every_bare_processor_),
                 Median(every_hall_processor_) / Median(every_bare_processor_));
+    const auto median_of = [](const std::vector<ThreadTimes>& frames, double ThreadTimes::*threads) {
+      std::vector<double> values;
+      for (const ThreadTimes& frame : frames) values.push_back(frame.*threads);
+      return Median(values);
+    };
+    const double hall_fill = median_of(every_hall_threads_, &ThreadTimes::fill);
+    const double bare_fill = median_of(every_bare_threads_, &ThreadTimes::fill);
     std::printf("%s: Mesa's fill threads' time a frame, the median %.2f ms against %.2f ms: %.2f times\n", name.c_str(),
-                Median(every_hall_fill_), Median(every_bare_fill_),
-                Median(every_hall_fill_) / Median(every_bare_fill_));
+                hall_fill, bare_fill, hall_fill / bare_fill);
+    std::printf(
+        "%s: the main thread's time a frame, the median %.2f ms against %.2f ms; the X server's %.2f ms "
+        "against %.2f ms\n",
+        name.c_str(), median_of(every_hall_threads_, &ThreadTimes::main),
+        median_of(every_bare_threads_, &ThreadTimes::main), median_of(every_hall_threads_, &ThreadTimes::display),
+        median_of(every_bare_threads_, &ThreadTimes::display));
     Close(list.type);
     std::vector<double> fills;
     for (int again = 0; again < kReopenings; ++again) {
