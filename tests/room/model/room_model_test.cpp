@@ -19,7 +19,9 @@
 #include "room/model/bullet_events.h"
 #include "room/model/bullet_helper.h"
 #include "room/model/fish_events.h"
+#include "room/model/path_catalog.h"
 #include "room/model/room_bullet.h"
+#include "room/model/room_fish.h"
 #include "room/model/room_player_events.h"
 #include "tests/room/model/room_fixture.h"
 #include "tests/support/test_log.h"
@@ -86,6 +88,58 @@ TEST_F(RoomTest, AFishNeverGoesBackInItsOwnTimeAndHasNoPlaceOutsideItsLife) {
     EXPECT_NEAR(snapshot->x, *c.x, 0.5) << c.at - start;
     EXPECT_NEAR(glm::length(Quat(snapshot->q_w, snapshot->q_x, snapshot->q_y, snapshot->q_z)), 1, 1e-5) << c.at - start;
   }
+}
+
+// A fish's snapshot names its fish, stands at its share of its life on its path and, in the flat view, faces the way it
+// moves: turned from +z along the move with its own x axis kept level. Its pace is the server's (1, no reason) until
+// the server changes it, and a freeze reads 0 with its reason. It is born and expires at the real times of its life's
+// two ends as its clock moves them, whichever is asked first, and is there from the first of them to before the last.
+TEST_F(RoomTest, AFishsSnapshotNamesItFacesItsMoveAndKeepsItsPace) {
+  // A catalogue of one path that climbs across all three axes.
+  TPathNameHelper::LoadData({TPathName{.Id = 1, .name = "Climb"}});
+  TPathWayPointsHelper::LoadData(
+      {TPathWayPoints{.Id = 1, .key = "Climb", .points = {{-600, -800, -400}, {600, 800, 400}}}});
+  PathCatalog paths;
+  const uint64_t born = kStartMs + 1000;
+  RoomFish fish(7, 3);
+  ASSERT_TRUE(fish.AddPath(1, born, born + 2000, 0, 0, paths, false));
+  EXPECT_FALSE(fish.IsExpired(born + 1999));
+  EXPECT_TRUE(fish.IsExpired(born + 2000));
+  EXPECT_FALSE(fish.IsBorned(born - 1));
+  EXPECT_TRUE(fish.IsBorned(born));
+
+  auto pose = [&](uint64_t at) {
+    const FishSnapshotInfo* snapshot = fish.UpdateSnapshotInfo(at);
+    EXPECT_TRUE(snapshot);
+    return snapshot ? *snapshot : FishSnapshotInfo{};
+  };
+  const FishSnapshotInfo quarter = pose(born + 500);
+  const FishSnapshotInfo half = pose(born + 1000);
+  EXPECT_EQ(half.fish_id, 7);
+  EXPECT_EQ(half.config_id, 3);
+  EXPECT_EQ(half.time_rate, 1);
+  EXPECT_EQ(half.time_rate_reason, 0);
+  EXPECT_NEAR(quarter.x, -300, 0.5);
+  EXPECT_NEAR(quarter.y, -400, 0.5);
+  EXPECT_NEAR(quarter.z, -200, 0.5);
+  const Vec3 move = glm::normalize(Vec3(half.x, half.y, half.z) - Vec3(quarter.x, quarter.y, quarter.z));
+  const Quat heading(half.q_w, half.q_x, half.q_y, half.q_z);
+  const Vec3 facing = heading * Vec3(0, 0, 1);
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(facing[axis], move[axis], 1e-4) << axis;
+  EXPECT_NEAR((heading * Vec3(1, 0, 0)).y, 0, 1e-4);
+
+  // Frozen for half a second from the middle of its life: it holds there, and its end moves by as much.
+  fish.AddTimeRate(born + 1000, 500, 0, 1);
+  EXPECT_FALSE(fish.IsExpired(born + 2499));
+  EXPECT_TRUE(fish.IsExpired(born + 2500));
+  const FishSnapshotInfo frozen = pose(born + 1200);
+  EXPECT_EQ(frozen.time_rate, 0);
+  EXPECT_EQ(frozen.time_rate_reason, 1);
+  EXPECT_NEAR(frozen.x, half.x, 0.5);
+  const FishSnapshotInfo thawed = pose(born + 2000);
+  EXPECT_EQ(thawed.time_rate, 1);
+  EXPECT_EQ(thawed.time_rate_reason, 0);
+  EXPECT_NEAR(thawed.x, 300, 0.5);
 }
 
 // The own seat is held by the room's model that seated the player: a table turned for one model is not turned for the
@@ -442,6 +496,186 @@ TEST_F(RoomTest, AHomingBulletFollowsItsFishAndStraightUpHasAHeading) {
   clock_.Advance(0.251);
   bullet->UpdateSnapshotInfo(Now());
   EXPECT_EQ(bullet->LockFishId(), 0);
+}
+
+// A shot that homes flies from its muzzle straight at where its fish stands now, at the bullets' speed over the
+// distance it stood at the launch, faces it on the way and meets it at that time exactly; from then on it flies its
+// straight stretches as an unlocked one would. A fish's place is in world units from the screen's middle, 100 canvas
+// units each, and a canvas of another size than the screen's is scaled to it; a boss part answers to the lock of its
+// index below 0.
+TEST_F(RoomTest, AHomingBulletMeetsItsFishWhereverItStandsAndThenFliesStraight) {
+  const Vec2 muzzle(960, 540);
+  const Vec2 screen(1920, 1080);
+  const struct {
+    const char* name;
+    int32_t lock;
+    Vec2 world;
+    Vec2 canvas;
+    Vec2 offset;  // from the muzzle, in screen pixels
+    float heading;
+  } cases[] = {
+      {"up and to the right", 5, {3, 4}, {1920, 1080}, {300, 400}, 53.130102f},
+      {"the first fish, straight to the right", 1, {5, 0}, {1920, 1080}, {500, 0}, 0},
+      {"down and to the left", 7, {-3, -4}, {1920, 1080}, {-300, -400}, 233.130102f},
+      {"the boss's first part, down and to the right", -1, {3, -4}, {1920, 1080}, {300, -400}, 306.869898f},
+      {"a hair below the right", 8, {5, -0.05f}, {1920, 1080}, {500, -5}, 359.427046f},
+      {"on a canvas of half the screen", 5, {1.5f, 2}, {960, 540}, {300, 400}, 53.130102f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene_->fish.clear();
+    scene_->boss_parts.clear();
+    scene_->canvas = c.canvas;
+    const RoomScene::FishObject target{.world_position = c.world, .on_screen = true, .valid = true};
+    (c.lock > 0 ? scene_->fish[c.lock] : scene_->boss_parts[-c.lock]) = target;
+    RoomBullet bullet(
+        {.bullet_id = -1, .user_id = kOwnUser, .start = muzzle, .angle = 90, .lock_fish_id = c.lock, .now = kStartMs});
+    ASSERT_EQ(bullet.LockFishId(), c.lock);
+    const float lock_ms = glm::length(c.offset);
+    for (const float share : {0.0f, 0.5f, 1.0f}) {
+      SCOPED_TRACE(share);
+      bullet.UpdateSnapshotInfo(kStartMs + static_cast<uint64_t>(lock_ms * share));
+      const float flown = std::floor(lock_ms * share) / lock_ms;
+      EXPECT_NEAR(bullet.SnapshotInfo().x * screen.x, muzzle.x + c.offset.x * flown, 0.05);
+      EXPECT_NEAR(bullet.SnapshotInfo().y * screen.y, muzzle.y + c.offset.y * flown, 0.05);
+      EXPECT_NEAR(bullet.SnapshotInfo().rotation, c.heading, 1e-3);
+      EXPECT_EQ(bullet.LockFishId(), c.lock);
+    }
+    // Past its time it is where a shot straight up from the muzzle would be, with the lock let go.
+    bullet.UpdateSnapshotInfo(kStartMs + static_cast<uint64_t>(lock_ms) + 1);
+    EXPECT_EQ(bullet.LockFishId(), 0);
+    EXPECT_NEAR(bullet.SnapshotInfo().x * screen.x, muzzle.x, 0.05);
+    EXPECT_NEAR(bullet.SnapshotInfo().y * screen.y, std::min(muzzle.y + std::floor(lock_ms) + 1, screen.y), 0.05);
+    EXPECT_EQ(bullet.SnapshotInfo().rotation, 90);
+  }
+}
+
+// A shot flies its straight stretches, unlocked from its first frame on, when it has nothing to home on: it pierces,
+// its fish is not there, the canvas has no size to place the fish by, or the fish stands at the muzzle. One half a
+// pixel off is a homing flight of half a millisecond.
+TEST_F(RoomTest, AShotWithNothingToHomeOnFliesStraightFromTheStart) {
+  const Vec2 muzzle(960, 540);
+  const struct {
+    const char* name;
+    bool penetrate;
+    Vec2 world;
+    Vec2 canvas;
+    int32_t lock;
+  } cases[] = {
+      {"piercing", true, {1.2f, 1.6f}, {1920, 1080}, 5},
+      {"a fish that is not there", false, {1.2f, 1.6f}, {1920, 1080}, 6},
+      {"a canvas without a width", false, {1.2f, 1.6f}, {0, 1080}, 5},
+      {"a canvas without a height", false, {1.2f, 1.6f}, {1920, 0}, 5},
+      {"a fish at the muzzle", false, {0, 0}, {1920, 1080}, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene_->canvas = c.canvas;
+    scene_->fish[5] = {.world_position = c.world, .on_screen = true, .valid = true};
+    RoomBullet bullet(
+        {.start = muzzle, .angle = 90, .lock_fish_id = c.lock, .is_penetrate = c.penetrate, .now = kStartMs});
+    for (const uint64_t ms : {0, 200}) {
+      bullet.UpdateSnapshotInfo(kStartMs + ms);
+      EXPECT_EQ(bullet.LockFishId(), 0) << ms;
+      EXPECT_NEAR(bullet.SnapshotInfo().x * 1920, 960, 0.05) << ms;
+      EXPECT_NEAR(bullet.SnapshotInfo().y * 1080, 540 + ms, 0.05) << ms;
+      EXPECT_EQ(bullet.SnapshotInfo().rotation, 90) << ms;
+    }
+  }
+
+  scene_->canvas = {1920, 1080};
+  scene_->fish[5] = {.world_position = {0.005f, 0}, .on_screen = true, .valid = true};
+  RoomBullet close({.start = muzzle, .angle = 90, .lock_fish_id = 5, .now = kStartMs});
+  close.UpdateSnapshotInfo(kStartMs);
+  EXPECT_EQ(close.LockFishId(), 5);
+  EXPECT_NEAR(close.SnapshotInfo().rotation, 0, 1e-3);
+  close.UpdateSnapshotInfo(kStartMs + 1);
+  EXPECT_EQ(close.LockFishId(), 0);
+  EXPECT_EQ(close.SnapshotInfo().rotation, 90);
+}
+
+// The homing ends when its fish leaves the scene or the shoot reply names no lock, and the bullet flies on from where
+// a straight shot would be; a reply that keeps the lock keeps the flight, under the reply's id.
+TEST_F(RoomTest, AHomingFlightEndsWithItsFishOrAReplyWithoutALock) {
+  const Vec2 muzzle(960, 540);
+  for (const int32_t fish : {5, 6}) {
+    scene_->fish[fish] = {.world_position = {3, 4}, .on_screen = true, .valid = true};
+  }
+  RoomBullet kept({.bullet_id = -1, .start = muzzle, .angle = 90, .lock_fish_id = 5, .now = kStartMs});
+  RoomBullet unlocked({.bullet_id = -2, .start = muzzle, .angle = 90, .lock_fish_id = 5, .now = kStartMs});
+  RoomBullet orphaned({.bullet_id = -3, .start = muzzle, .angle = 90, .lock_fish_id = 6, .now = kStartMs});
+  kept.AcceptNewBulletInfo(40, 5);
+  unlocked.AcceptNewBulletInfo(41, 0);
+  EXPECT_EQ(kept.BulletId(), 40);
+  EXPECT_EQ(kept.LockFishId(), 5);
+  EXPECT_EQ(unlocked.LockFishId(), 0);
+  orphaned.UpdateSnapshotInfo(kStartMs + 100);
+  scene_->fish.erase(6);
+  const struct {
+    const char* name;
+    RoomBullet& bullet;
+    Vec2 at;
+    float rotation;
+  } cases[] = {
+      {"kept", kept, {1110, 740}, 53.130102f},
+      {"unlocked by the reply", unlocked, {960, 790}, 90},
+      {"its fish gone", orphaned, {960, 790}, 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.bullet.UpdateSnapshotInfo(kStartMs + 250);
+    EXPECT_NEAR(c.bullet.SnapshotInfo().x * 1920, c.at.x, 0.05);
+    EXPECT_NEAR(c.bullet.SnapshotInfo().y * 1080, c.at.y, 0.05);
+    EXPECT_NEAR(c.bullet.SnapshotInfo().rotation, c.rotation, 1e-3);
+    EXPECT_EQ(c.bullet.LockFishId(), c.rotation == 90 ? 0 : 5);
+  }
+}
+
+// An unlocked bullet's snapshot, frame after frame, is where a ball from the muzzle at the bullets' speed would be,
+// mirrored at each edge it has met, and faces the way it flies; the stretch's last millisecond is still the stretch's.
+// The oracle unfolds the rebounds: the ray flies on straight and each coordinate is folded back into the screen. Each
+// stretch ends on a whole millisecond, a little before the edge, so the bullet may be a pixel off the ball for each
+// stretch it has begun.
+TEST_F(RoomTest, AStraightBulletsSnapshotFollowsItsReboundsFrameAfterFrame) {
+  const Vec2 screen(1920, 1080);
+  const Vec2 muzzle(960, 0);
+  const float radians = glm::radians(45.0f);
+  auto fold = [](double v, double length, bool& turned) {
+    const double m = std::fmod(v, 2 * length);
+    turned = m > length;
+    return turned ? 2 * length - m : m;
+  };
+  // Where its first five stretches end, in milliseconds from the launch.
+  constexpr uint64_t kStretchEnds[] = {1357, 1526, 3053, 4071, 4580};
+  RoomBullet own({.bullet_id = 31,
+                  .seat_id = 0,
+                  .user_id = kOwnUser,
+                  .gun_value = 50,
+                  .start = muzzle,
+                  .angle = 45,
+                  .now = kStartMs});
+  for (const uint64_t ms : {0, 500, 1357, 1457, 1626, 4300, 4600}) {
+    SCOPED_TRACE(ms);
+    own.UpdateSnapshotInfo(kStartMs + ms);
+    bool turned_x = false;
+    bool turned_y = false;
+    const double x = fold(muzzle.x + ms * std::cos(radians), screen.x, turned_x);
+    const double y = fold(muzzle.y + ms * std::sin(radians), screen.y, turned_y);
+    const auto begun =
+        std::count_if(std::begin(kStretchEnds), std::end(kStretchEnds), [&](uint64_t end) { return end < ms; });
+    const double lag = static_cast<double>(begun + 1) + 0.05;
+    EXPECT_NEAR(own.SnapshotInfo().x * screen.x, x, lag);
+    EXPECT_NEAR(own.SnapshotInfo().y * screen.y, y, lag);
+    const float heading = turned_x ? (turned_y ? 225 : 135) : (turned_y ? 315 : 45);
+    EXPECT_NEAR(own.SnapshotInfo().rotation, heading, 1e-3);
+  }
+  EXPECT_EQ(own.SnapshotInfo().bullet_id, 31);
+  EXPECT_EQ(own.SnapshotInfo().user_id, kOwnUser);
+  EXPECT_EQ(own.SnapshotInfo().gun_value, 50);
+  EXPECT_TRUE(own.SnapshotInfo().IsPlayerself());
+  RoomBullet other({.bullet_id = 32, .user_id = 2'000'000, .start = muzzle, .angle = 45, .now = kStartMs});
+  other.UpdateSnapshotInfo(kStartMs);
+  EXPECT_FALSE(other.SnapshotInfo().IsPlayerself());
 }
 
 TEST_F(RoomTest, AnotherSeatsShotIsSeenFromEachSide) {
