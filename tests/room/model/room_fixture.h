@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,13 +85,15 @@ class FakeScene final : public RoomScene {
     fired_from.push_back(cannon);
     return fire_point;
   }
-  bool IsBulletOnScreen(int32_t) override { return true; }
+  bool IsBulletOnScreen(int32_t bullet_id) override { return !off_screen.contains(bullet_id); }
   Vec2 CanvasSize() override { return canvas; }
 
   std::map<int32_t, FishObject> fish;
   // The world boss's parts by their index, from 1.
   std::map<int32_t, FishObject> boss_parts;
   Vec2 canvas{1920, 1080};
+  // The bullets whose objects have left the screen.
+  std::set<int32_t> off_screen;
   Vec2 fire_point{960, 0};
   // The cannons that bullets were asked to leave from, in order.
   std::vector<int32_t> fired_from;

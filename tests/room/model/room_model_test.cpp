@@ -14,11 +14,13 @@
 #include "framework/core/sys_defines.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
 #include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/shooting.h"
 #include "room/model/bullet_events.h"
 #include "room/model/bullet_helper.h"
 #include "room/model/fish_events.h"
+#include "room/model/functional_fish.h"
 #include "room/model/path_catalog.h"
 #include "room/model/room_bullet.h"
 #include "room/model/room_fish.h"
@@ -295,6 +297,148 @@ TEST_F(RoomTest, TestPathsComeFirstAsTheReloadedTablesSay) {
   load_paths("A", "CeShiB");
   Step(0.1);
   expect({{1, -0.49f, 1.2f}, {5, -0.39f, 1}, {2, -0.19f, 1}, {3, 0.01f, 1}});
+}
+
+// Within a floor, the fish of one path lie in the order of their depth along it, nearest first, whatever the order of
+// their births; the paths follow from the highest id down, and no path is not a test path.
+TEST_F(RoomTest, APathsFishLieInTheOrderOfTheirDepthAlongIt) {
+  TPathNameHelper::LoadData({TPathName{.Id = 3, .name = "Deep"}});
+  TPathWayPointsHelper::LoadData({TPathWayPoints{.Id = 3, .key = "Deep", .points = {{0, 0, -600}, {0, 0, 600}}}});
+  // Born in the order of their ids, ten seconds long or a hundred: 10 ms on, 1 and 3 have come 37.2 and 13.2 of the
+  // path's 1,200 units, 2 and 4 have come 2.52 and 0.72.
+  const struct {
+    int32_t id;
+    int64_t born;
+    uint64_t life;
+  } births[] = {{1, -300, 10'000}, {2, -200, 100'000}, {3, -100, 10'000}, {4, -50, 100'000}};
+  for (const auto& b : births) module_->AddFish(Fish(b.id, 3, Now() + b.born, Now() + b.born + b.life));
+  module_->AddFish(Fish(5, PathCatalog::kNoPath, Now(), Now() + 10000));
+  Step(0.01);
+  const struct {
+    int32_t id;
+    float z;
+  } cases[] = {{4, -0.49f}, {2, -0.39f}, {3, -0.19f}, {1, 0.01f}, {5, 0.21f}};
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(module_->GetFishById(c.id)->SnapshotInfo().z, c.z) << c.id;
+    EXPECT_FLOAT_EQ(module_->GetFishById(c.id)->SnapshotInfo().scale, 1) << c.id;
+  }
+}
+
+// Each fish of the layout is spaced by its row's radius as the fish table says now: a reloaded table moves the fish
+// behind, and a fish whose row has gone takes no room.
+TEST_F(RoomTest, TheDepthLayoutReadsTheRadiiOfAReloadedFishTable) {
+  module_->AddFish(Fish(2, 1, Now(), Now() + 5000, 3));
+  module_->AddFish(Fish(3, 1, Now(), Now() + 5000));
+  const struct {
+    std::vector<TFish> rows;
+    float behind;
+  } cases[] = {
+      {{TFish{.Id = 1, .ViewFloor = 1, .Radius = 10}, TFish{.Id = 3, .ViewFloor = 3, .Radius = 20}}, -0.29f},
+      {{TFish{.Id = 1, .ViewFloor = 1, .Radius = 10}, TFish{.Id = 3, .ViewFloor = 3, .Radius = 40}}, -0.09f},
+      {{TFish{.Id = 1, .ViewFloor = 1, .Radius = 10}}, -0.49f},
+  };
+  for (const auto& c : cases) {
+    TFishHelper::LoadData(c.rows);
+    Step(0.01);
+    EXPECT_FLOAT_EQ(module_->GetFishById(2)->SnapshotInfo().z, -0.49f) << c.behind;
+    EXPECT_FLOAT_EQ(module_->GetFishById(3)->SnapshotInfo().z, c.behind);
+  }
+}
+
+// A fish is where its path puts it when its birth is told, and a unique boss's birth says when it will die. Once born,
+// it is no longer waiting: a catch of its id takes the live fish.
+TEST_F(RoomTest, ABornFishIsPlacedBeforeItIsToldAndNoLongerWaits) {
+  TFishHelper::LoadData(
+      {TFish{.Id = 1, .ViewFloor = 1, .Radius = 10}, TFish{.Id = 4, .TheOne = 1, .ViewFloor = 1, .Radius = 10}});
+  Object listener;
+  std::vector<std::pair<int32_t, float>> created;
+  std::vector<std::tuple<int32_t, int32_t, uint64_t>> horn_bosses;
+  Bus().AddListener<FishCreated>(listener, [&](const FishCreated& event) {
+    created.emplace_back(event.Fish->fish_id, event.Fish->SnapshotInfo().x);
+  });
+  Bus().AddListener<HornBossBorn>(listener, [&](const HornBossBorn& event) {
+    horn_bosses.emplace_back(event.FishId, event.ConfigId, event.DeathTime);
+  });
+  const uint64_t born = Now();
+  module_->AddFish(Fish(1, 1, born, born + 2000));
+  module_->AddFish(Fish(2, 1, born, born + 4000, 4));
+  // A fish whose row goes with a reloaded table before its birth is no unique boss.
+  TFishHelper::LoadData({TFish{.Id = 4, .TheOne = 1, .ViewFloor = 1, .Radius = 10}});
+  Step(0.5);
+  EXPECT_EQ(created, (std::vector<std::pair<int32_t, float>>{{1, -500}, {2, -750}}));
+  EXPECT_EQ(horn_bosses, (std::vector<std::tuple<int32_t, int32_t, uint64_t>>{{2, 4, born + 4000}}));
+  Bus().RemoveListeners(listener);
+
+  kxproto::CLFRFishRemoveNtf caught{};
+  caught.fish_ids = {1};
+  module_->RemoveFish(caught, nullptr);
+  EXPECT_FALSE(module_->GetFishById(1));
+  EXPECT_TRUE(module_->GetFishById(2));
+}
+
+// A caught fish that takes others along leaves, with those of them that live, when its effect's time has run out.
+TEST_F(RoomTest, AFunctionalCatchTakesItsFishWhenItsTimeRunsOut) {
+  TFishFunctionalEffectHelper::LoadData({TFishFunctionalEffect{.Id = 1, .FunctionalId = 1, .DurationMax = 2}});
+  for (const int32_t id : {1, 2}) module_->AddFish(Fish(id, 1, Now(), Now() + 10000));
+  Step(0.01);
+  module_->RemoveFish(FunctionalFish{.func_fish = module_->GetFishById(1), .related_ids = {2, 9}, .reason = 1});
+  Counter gold(msg_type::ROOM_FISH_CREATE_GOLD);
+  Step(1.0);
+  EXPECT_TRUE(module_->GetFishById(1) && module_->GetFishById(2));
+  Step(1.0);
+  EXPECT_FALSE(module_->GetFishById(1) || module_->GetFishById(2));
+  EXPECT_EQ(gold.count, 1);
+}
+
+// A piercing bullet is retired once its object has left the screen, and one of the own seat's that has no id of the
+// server's yet waits for its reply; a plain bullet's end is its hit's.
+TEST_F(RoomTest, APiercingBulletThatLeavesTheScreenIsRetired) {
+  const struct {
+    int32_t id;
+    bool penetrate;
+    bool on_screen;
+    bool kept;
+    bool waits;
+  } cases[] = {
+      {5, true, false, false, false}, {0, true, false, false, false}, {-1, true, false, false, true},
+      {6, true, true, true, false},   {7, false, false, true, false},
+  };
+  Object listener;
+  std::vector<int32_t> retired;
+  Bus().AddListener<BulletDestroyed>(listener, [&](const BulletDestroyed& event) {
+    EXPECT_FALSE(event.IsShowNet);
+    retired.push_back(event.Bullet->BulletId());
+  });
+  for (const auto& c : cases) {
+    module_->AddBullet(
+        std::make_shared<RoomBullet>(RoomBullet::Launch{
+            .bullet_id = c.id, .start = {960, 0}, .angle = 90, .is_penetrate = c.penetrate, .now = Now()}),
+        nullptr);
+    if (!c.on_screen) scene_->off_screen.insert(c.id);
+  }
+  Step(0.01);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(module_->GetBulletById(c.id) != nullptr, c.kept);
+    EXPECT_EQ(std::ranges::count(retired, c.id), c.kept ? 0 : 1);
+    EXPECT_EQ(std::ranges::any_of(module_->RoomBulletWaitingList(),
+                                  [&](const RoomBulletPtr& bullet) { return bullet->BulletId() == c.id; }),
+              c.waits);
+  }
+  Bus().RemoveListeners(listener);
+}
+
+// The warhead goes off once, when the second after its lock has run out to the frame.
+TEST_F(RoomTest, TheWarheadGoesOffOnceWhenItsCountDownRunsOut) {
+  module_->bomb_boom_count = module_->bomb_boom_delay;
+  const struct {
+    float frame;
+    size_t booms;
+  } frames[] = {{0.5f, 0}, {0.5f, 1}, {1.0f, 1}, {1.0f, 1}};
+  for (const auto& f : frames) {
+    Step(f.frame);
+    EXPECT_EQ(std::ranges::count(outside_->sent, "warhead boom"), f.booms);
+  }
 }
 
 // Fish that expire in one step leave in the order of their ids, whatever the order of their births, and one that
@@ -926,10 +1070,19 @@ TEST_F(RoomTest, TheIdleKickGoesOutOnce) {
   module_->Update(0.016f);
   EXPECT_TRUE(outside_->sent.empty());
   Step(0.001);
+  EXPECT_EQ(outside_->sent, std::vector<std::string>{"quit"});
   Step(0.016);
   Step(0.016);
   EXPECT_EQ(outside_->sent, std::vector<std::string>{"quit"});
   EXPECT_FALSE(Sys().is_in_fishing_game);
+}
+
+// A server clock set back to before the last act is no idleness.
+TEST_F(RoomTest, AClockSetBackIsNoIdleness) {
+  Seat(0, kOwnUser);
+  time_helper::SetServerTimestamp(kStartMs - 1000);
+  Step(0.016);
+  EXPECT_TRUE(outside_->sent.empty());
 }
 
 TEST_F(RoomTest, ARefusedExitLetsTheSeatFireAgain) {
@@ -960,10 +1113,15 @@ TEST_F(RoomTest, ABossWithoutACycleIsSkippedAndAKillAfterItsTimeKnowsIt) {
   module_->AddBoss({2, Now(), Now() + 1000, 100});
   EXPECT_FALSE(module_->GetBoss());
   module_->AddBoss({1, Now(), Now() + 1000, 100});
+  Object listener;
+  // Its time over, the boss leaves as one that swam away (reason 1), under its row.
+  std::vector<std::pair<int32_t, int32_t>> left;
+  Bus().AddListener<BossDestroyed>(listener,
+                                   [&](const BossDestroyed& event) { left.emplace_back(event.Reason, event.Id); });
   Step(1.5);
   EXPECT_FALSE(module_->GetBoss());
+  EXPECT_EQ(left, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
   int32_t killed = 0;
-  Object listener;
   Bus().AddListener(msg_type::ROOM_BOSS_KILL_NTF, listener, [&](const Message& message) {
     for (const auto& [key, value] : message.Parameters())
       if (key == "Id") killed = value.AsInt();
