@@ -327,8 +327,9 @@ TEST_F(RoomTest, APathsFishLieInTheOrderOfTheirDepthAlongIt) {
 // Each fish of the layout is spaced by its row's radius as the fish table says now: a reloaded table moves the fish
 // behind, and a fish whose row has gone takes no room.
 TEST_F(RoomTest, TheDepthLayoutReadsTheRadiiOfAReloadedFishTable) {
-  module_->AddFish(Fish(2, 1, Now(), Now() + 5000, 3));
+  // Told in the other order, as the floors go highest first.
   module_->AddFish(Fish(3, 1, Now(), Now() + 5000));
+  module_->AddFish(Fish(2, 1, Now(), Now() + 5000, 3));
   const struct {
     std::vector<TFish> rows;
     float behind;
@@ -361,12 +362,27 @@ TEST_F(RoomTest, ABornFishIsPlacedBeforeItIsToldAndNoLongerWaits) {
   });
   const uint64_t born = Now();
   module_->AddFish(Fish(1, 1, born, born + 2000));
-  module_->AddFish(Fish(2, 1, born, born + 4000, 4));
+  auto grouped = Fish(2, 1, born, born + 4000, 4);
+  grouped.is_multiple_group = 1;
+  module_->AddFish(grouped);
   // A fish whose row goes with a reloaded table before its birth is no unique boss.
   TFishHelper::LoadData({TFish{.Id = 4, .TheOne = 1, .ViewFloor = 1, .Radius = 10}});
   Step(0.5);
   EXPECT_EQ(created, (std::vector<std::pair<int32_t, float>>{{1, -500}, {2, -750}}));
   EXPECT_EQ(horn_bosses, (std::vector<std::tuple<int32_t, int32_t, uint64_t>>{{2, 4, born + 4000}}));
+  EXPECT_FALSE(module_->GetFishById(1)->is_multiple_group);
+  EXPECT_TRUE(module_->GetFishById(2)->is_multiple_group);
+  std::vector<std::pair<int32_t, FishRemoveReason>> horn_deaths;
+  Bus().AddListener<HornBossDead>(
+      listener, [&](const HornBossDead& event) { horn_deaths.emplace_back(event.FishId, event.Reason); });
+  TFishHelper::LoadData(
+      {TFish{.Id = 1, .ViewFloor = 1, .Radius = 10}, TFish{.Id = 4, .TheOne = 1, .ViewFloor = 1, .Radius = 10}});
+  module_->AddFish(Fish(3, 1, Now(), Now() + 4000));
+  module_->AddFish(Fish(4, 1, Now(), Now() + 4000, 4));
+  Step(0.01);
+  module_->RemoveFish(module_->GetFishById(3), FishRemoveReason::Expired);
+  module_->RemoveFish(module_->GetFishById(4), FishRemoveReason::Expired);
+  EXPECT_EQ(horn_deaths, (std::vector<std::pair<int32_t, FishRemoveReason>>{{4, FishRemoveReason::Expired}}));
   Bus().RemoveListeners(listener);
 
   kxproto::CLFRFishRemoveNtf caught{};
@@ -388,6 +404,251 @@ TEST_F(RoomTest, AFunctionalCatchTakesItsFishWhenItsTimeRunsOut) {
   Step(1.0);
   EXPECT_FALSE(module_->GetFishById(1) || module_->GetFishById(2));
   EXPECT_EQ(gold.count, 1);
+}
+
+// Caught together, functional catches each take their fish when their effect's time has run out: the longest for a
+// kind without a shortest, otherwise the shortest for each fish taken along, within the shortest and the longest. A
+// wheel's catch shows the wheel. Only the caught fish that lives is told as one and leaves; a waiting one is dropped
+// and its fish still go, at once.
+TEST_F(RoomTest, FunctionalCatchesTakeTheirFishAsTheirEffectsTimesRunOut) {
+  TFishFunctionalEffectHelper::LoadData({
+      TFishFunctionalEffect{.Id = 1, .FunctionalId = 1, .DurationMax = 2},
+      TFishFunctionalEffect{.Id = 2, .FunctionalId = 2, .DurationMin = 1, .DurationMax = 3},
+      TFishFunctionalEffect{.Id = 3, .FunctionalId = 3, .DurationMin = 1, .DurationMax = 3},
+      TFishFunctionalEffect{.Id = 4, .FunctionalId = 4, .DurationMin = 2, .DurationMax = 1},
+  });
+  const struct {
+    int32_t reason;
+    int taken_along;
+    bool waiting;
+    float seconds;
+    EnumFishEffect shown;
+  } cases[] = {
+      {1, 1, false, 2, EnumFishEffect::Common},   {2, 2, false, 2, EnumFishEffect::Common},
+      {3, 5, false, 3, EnumFishEffect::Common},   {4, 2, false, 2, EnumFishEffect::Common},
+      {5, 1, false, 0, EnumFishEffect::Roulette}, {1, 1, true, 0, EnumFishEffect::Common},
+  };
+  struct Kill {
+    int32_t caught;
+    std::vector<int32_t> along;
+  };
+  std::vector<Kill> kills;
+  int32_t next_id = 1;
+  for (const auto& c : cases) {
+    Kill kill{.caught = next_id++};
+    module_->AddFish(Fish(kill.caught, 1, c.waiting ? Now() + 60'000 : Now(), Now() + 100'000));
+    for (int i = 0; i < c.taken_along; ++i) {
+      kill.along.push_back(next_id);
+      module_->AddFish(Fish(next_id++, 1, Now(), Now() + 100'000));
+    }
+    kills.push_back(kill);
+  }
+  Step(0.01);
+  Counter told(msg_type::ROOM_FUNCTIONAL_REMOVE_FISH);
+  Object listener;
+  std::map<int32_t, EnumFishEffect> left;
+  std::vector<int32_t> paid;
+  Bus().AddListener<FishDestroyed>(
+      listener, [&](const FishDestroyed& event) { left.emplace(event.Fish->fish_id, event.ForceWheel); });
+  Bus().AddListener<FishCreateGold>(listener,
+                                    [&](const FishCreateGold& event) { paid.push_back(event.Fish->fish_id); });
+  for (size_t k = 0; k < kills.size(); ++k) {
+    std::vector<int32_t> ids = kills[k].along;
+    ids.push_back(99);  // one that is not there
+    // A caught fish of an id that still waits to be born is not the live fish of that id.
+    const RoomFishPtr caught =
+        cases[k].waiting ? std::make_shared<RoomFish>(kills[k].caught, 1) : module_->GetFishById(kills[k].caught);
+    module_->RemoveFish(FunctionalFish{.func_fish = caught, .related_ids = ids, .reason = cases[k].reason});
+  }
+  EXPECT_EQ(told.count, 5);
+  for (float elapsed = 0; elapsed <= 3.5f; elapsed += 0.5f) {
+    Step(elapsed == 0 ? 0.0f : 0.5f);
+    for (size_t k = 0; k < kills.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << "kill " << k << " at " << elapsed);
+      const bool gone = elapsed >= cases[k].seconds;
+      EXPECT_EQ(module_->GetFishById(kills[k].caught) == nullptr, gone || cases[k].waiting);
+      EXPECT_EQ(left.contains(kills[k].caught), gone && !cases[k].waiting);
+      if (gone && !cases[k].waiting) {
+        EXPECT_EQ(left.at(kills[k].caught), cases[k].shown);
+      }
+      for (const int32_t along : kills[k].along) {
+        EXPECT_EQ(module_->GetFishById(along) == nullptr, gone);
+        EXPECT_EQ(std::ranges::count(paid, along), gone ? 1 : 0);
+      }
+    }
+  }
+  Step(60);
+  EXPECT_FALSE(module_->GetFishById(kills.back().caught));
+  Bus().RemoveListeners(listener);
+}
+
+// The server's removal takes the live fish it names and drops those still waiting to be born, which then never are;
+// it is told when it takes a live one or pays, with a reason of 1 read as 0. An id freed so is a new fish's again.
+TEST_F(RoomTest, TheServersRemovalTakesLiveFishAndDropsWaitingOnes) {
+  module_->AddFish(Fish(1, 1, Now(), Now() + 100'000));
+  module_->AddFish(Fish(2, 1, Now() + 5000, Now() + 100'000));
+  module_->AddFish(Fish(3, 1, Now(), Now() + 100'000));
+  module_->AddFish(Fish(4, 1, Now(), Now() + 100'000));
+  Step(0.01);
+  Object listener;
+  std::vector<std::tuple<std::vector<int32_t>, int32_t, int64_t>> told;
+  Bus().AddListener<FishRemoved>(listener, [&](const FishRemoved& event) {
+    std::vector<int32_t> ids;
+    for (const auto& fish : event.FishList) ids.push_back(fish->fish_id);
+    told.emplace_back(ids, event.Reason, event.Delta);
+  });
+  const struct {
+    std::vector<int32_t> ids;
+    int32_t reason;
+    int64_t delta;
+    std::optional<std::tuple<std::vector<int32_t>, int32_t, int64_t>> told;
+  } cases[] = {
+      {{2}, 1, 0, std::nullopt},
+      {{2}, 1, 50, std::tuple{std::vector<int32_t>{}, 0, 50}},
+      {{1}, 1, 0, std::tuple{std::vector<int32_t>{1}, 0, 0}},
+      {{3}, 3, 0, std::tuple{std::vector<int32_t>{3}, 3, 0}},
+  };
+  for (const auto& c : cases) {
+    told.clear();
+    kxproto::CLFRFishRemoveNtf notice{};
+    notice.fish_ids = c.ids;
+    notice.reason = c.reason;
+    notice.delta = c.delta;
+    module_->RemoveFish(notice, nullptr);
+    ASSERT_EQ(told.size(), c.told ? 1u : 0u) << c.ids.front();
+    if (c.told) {
+      EXPECT_EQ(told.front(), *c.told);
+    }
+  }
+  EXPECT_FALSE(module_->GetFishById(1) || module_->GetFishById(3));
+  Step(6);
+  EXPECT_FALSE(module_->GetFishById(2));
+  module_->AddFish(Fish(2, 1, Now(), Now() + 100'000));
+  Step(0.01);
+  kxproto::CLFRFishRemoveNtf again{};
+  again.fish_ids = {2};
+  module_->RemoveFish(again, nullptr);
+  EXPECT_FALSE(module_->GetFishById(2));
+  EXPECT_TRUE(module_->GetFishById(4));
+  Bus().RemoveListeners(listener);
+}
+
+// A change of pace for a fish still to be born moves its birth, and the fish behind it may then come first.
+TEST_F(RoomTest, APaceForAFishStillToBeBornMovesItsBirth) {
+  module_->AddFish(Fish(1, 1, Now() + 1000, Now() + 100'000));
+  module_->AddFish(Fish(2, 1, Now() + 1200, Now() + 100'000));
+  module_->AddTimeRateToNotBornFish(1, Now(), 500, 0, 1);
+  module_->AddTimeRateToNotBornFish(9, Now(), 500, 0, 1);
+  Step(1.21);
+  EXPECT_FALSE(module_->GetFishById(1));
+  EXPECT_TRUE(module_->GetFishById(2));
+  Step(0.3);
+  EXPECT_TRUE(module_->GetFishById(1));
+}
+
+// A catch paid in gold owes the seat its gold and adds its points to the seat's at once; one without gold owes the
+// points.
+TEST_F(RoomTest, ACatchOwesItsSeatTheGoldOrThePoints) {
+  Seat(0, kOwnUser);
+  const RoomPlayerPtr player = module_->Playerself();
+  for (const int32_t id : {1, 2}) module_->AddFish(Fish(id, 1, Now(), Now() + 100'000));
+  Step(0.01);
+  module_->RemoveFish({.Fish = module_->GetFishById(1), .DeltaGold = 30, .Player = player, .DeltaIntegral = 5},
+                      FishRemoveReason::Taken);
+  EXPECT_EQ(player->game_integral, 5);
+  EXPECT_EQ(module_->OwedTo(*player), (Payout{.gold = 30}));
+  module_->RemoveFish({.Fish = module_->GetFishById(2), .Player = player, .DeltaIntegral = 7}, FishRemoveReason::Taken);
+  EXPECT_EQ(player->game_integral, 5);
+  EXPECT_EQ(module_->OwedTo(*player), (Payout{.gold = 30, .integral = 7}));
+}
+
+// Hits made before the shoot reply go out under the reply's id: a fish's by its id, the boss's (any id below 1) as
+// the boss's, a piercing bullet's each with its own cache while the gold covers them, and none that it does not. A
+// bullet waiting for its reply off the list takes its id too and leaves the wait.
+TEST_F(RoomTest, EarlyHitsGoOutUnderTheReplysIdAsTheirKind) {
+  Seat(0, kOwnUser);
+  Object listener;
+  std::vector<std::pair<int32_t, int32_t>> renumbered;
+  Bus().AddListener<BulletRenumbered>(listener, [&](const BulletRenumbered& event) {
+    renumbered.emplace_back(event.Bullet->BulletId(), event.NewBulletId);
+  });
+  const struct {
+    bool penetrate;
+    int64_t gun_value;
+    bool listed;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {false, 10, true, {"hit 601 1", "boss 601"}},
+      {true, 10, true, {"across 602 1 1", "across boss 602 2"}},
+      {true, 20'000, true, {}},
+      {false, 10, false, {"hit 604 1", "boss 604"}},
+  };
+  int32_t id = -1;
+  int32_t reply = 601;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(reply);
+    outside_->sent.clear();
+    renumbered.clear();
+    auto bullet = std::make_shared<RoomBullet>(RoomBullet::Launch{.bullet_id = id,
+                                                                  .user_id = kOwnUser,
+                                                                  .gun_value = c.gun_value,
+                                                                  .start = {960, 0},
+                                                                  .angle = 90,
+                                                                  .is_penetrate = c.penetrate,
+                                                                  .now = Now()});
+    if (c.listed) {
+      module_->AddBullet(bullet, nullptr);
+    } else {
+      module_->AddBulletToWaitingList(bullet);
+    }
+    bullet->waiting_hit_fish_list = {{1, {}}, {0, {}}};
+    module_->AcceptNewBulletInfo(bullet, reply, 0);
+    EXPECT_EQ(outside_->sent, c.sent);
+    EXPECT_EQ(bullet->BulletId(), reply);
+    EXPECT_TRUE(bullet->waiting_hit_fish_list.empty());
+    using Renumbered = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(renumbered, (c.listed ? Renumbered{{id, reply}} : Renumbered{}));
+    EXPECT_EQ(module_->GetBulletById(reply) == bullet, c.listed);
+    EXPECT_FALSE(module_->RemoveBulletFromWaitingQueue(bullet));
+    --id;
+    ++reply;
+  }
+  Bus().RemoveListeners(listener);
+}
+
+// A bullet under an id in use takes the place of the one there, which goes without a net; a removal says whether it
+// found its bullet, and a seat that leaves takes its bullets along, without nets.
+TEST_F(RoomTest, BulletsComeAndGoByTheirIds) {
+  Object listener;
+  std::vector<std::pair<int32_t, bool>> destroyed;
+  Bus().AddListener<BulletDestroyed>(listener, [&](const BulletDestroyed& event) {
+    destroyed.emplace_back(event.Bullet->BulletId(), event.IsShowNet);
+  });
+  const auto bullet = [&](int32_t id, int32_t seat) {
+    return std::make_shared<RoomBullet>(
+        RoomBullet::Launch{.bullet_id = id, .seat_id = seat, .start = {960, 0}, .angle = 90, .now = Now()});
+  };
+  const RoomBulletPtr first = bullet(5, 1);
+  module_->AddBullet(first, nullptr);
+  const RoomBulletPtr second = bullet(5, 1);
+  module_->AddBullet(second, nullptr);
+  EXPECT_EQ(module_->GetBulletById(5), second);
+  EXPECT_EQ(destroyed, (std::vector<std::pair<int32_t, bool>>{{5, false}}));
+  EXPECT_FALSE(module_->RemoveBullet(6, true));
+  EXPECT_TRUE(module_->RemoveBullet(5, true));
+  EXPECT_EQ(destroyed.back(), std::pair(5, true));
+  destroyed.clear();
+  module_->AddBullet(bullet(7, 2), nullptr);
+  module_->AddBullet(bullet(8, 3), nullptr);
+  module_->ClearBulletWhenPlayerLeave(2);
+  EXPECT_EQ(destroyed, (std::vector<std::pair<int32_t, bool>>{{7, false}}));
+  EXPECT_FALSE(module_->GetBulletById(7));
+  EXPECT_TRUE(module_->GetBulletById(8));
+  const RoomBulletPtr waiting = bullet(-9, 0);
+  module_->AddBulletToWaitingList(waiting);
+  EXPECT_TRUE(module_->RemoveBulletFromWaitingQueue(waiting));
+  EXPECT_FALSE(module_->RemoveBulletFromWaitingQueue(waiting));
+  Bus().RemoveListeners(listener);
 }
 
 // A piercing bullet is retired once its object has left the screen, and one of the own seat's that has no id of the
