@@ -22,6 +22,7 @@
 #include "room/model/fish_events.h"
 #include "room/model/functional_fish.h"
 #include "room/model/path_catalog.h"
+#include "room/model/room_boss.h"
 #include "room/model/room_bullet.h"
 #include "room/model/room_fish.h"
 #include "room/model/room_player_events.h"
@@ -408,8 +409,8 @@ TEST_F(RoomTest, AFunctionalCatchTakesItsFishWhenItsTimeRunsOut) {
 
 // Caught together, functional catches each take their fish when their effect's time has run out: the longest for a
 // kind without a shortest, otherwise the shortest for each fish taken along, within the shortest and the longest. A
-// wheel's catch shows the wheel. Only the caught fish that lives is told as one and leaves; a waiting one is dropped
-// and its fish still go, at once.
+// wheel's catch shows the wheel. The table's time holds, whatever delay the catch came with. Only the caught fish that
+// lives is told as one and leaves; a waiting one is dropped and its fish still go, at once.
 TEST_F(RoomTest, FunctionalCatchesTakeTheirFishAsTheirEffectsTimesRunOut) {
   TFishFunctionalEffectHelper::LoadData({
       TFishFunctionalEffect{.Id = 1, .FunctionalId = 1, .DurationMax = 2},
@@ -458,7 +459,8 @@ TEST_F(RoomTest, FunctionalCatchesTakeTheirFishAsTheirEffectsTimesRunOut) {
     // A caught fish of an id that still waits to be born is not the live fish of that id.
     const RoomFishPtr caught =
         cases[k].waiting ? std::make_shared<RoomFish>(kills[k].caught, 1) : module_->GetFishById(kills[k].caught);
-    module_->RemoveFish(FunctionalFish{.func_fish = caught, .related_ids = ids, .reason = cases[k].reason});
+    module_->RemoveFish(
+        FunctionalFish{.func_fish = caught, .related_ids = ids, .reason = cases[k].reason, .delay_time = 5});
   }
   EXPECT_EQ(told.count, 5);
   for (float elapsed = 0; elapsed <= 3.5f; elapsed += 0.5f) {
@@ -537,9 +539,10 @@ TEST_F(RoomTest, TheServersRemovalTakesLiveFishAndDropsWaitingOnes) {
 TEST_F(RoomTest, APaceForAFishStillToBeBornMovesItsBirth) {
   module_->AddFish(Fish(1, 1, Now() + 1000, Now() + 100'000));
   module_->AddFish(Fish(2, 1, Now() + 1200, Now() + 100'000));
+  Step(0.01);
   module_->AddTimeRateToNotBornFish(1, Now(), 500, 0, 1);
   module_->AddTimeRateToNotBornFish(9, Now(), 500, 0, 1);
-  Step(1.21);
+  Step(1.2);
   EXPECT_FALSE(module_->GetFishById(1));
   EXPECT_TRUE(module_->GetFishById(2));
   Step(0.3);
@@ -1422,6 +1425,140 @@ TEST_F(RoomTest, ABossMovesOnItsCycle) {
   EXPECT_EQ(boss.behaviour, 2);
   EXPECT_FLOAT_EQ(boss.circle_percent, 0.375f);
   EXPECT_NEAR(boss.x, 800, 0.5);
+}
+
+// The boss repeats its cycle of behaviours: it goes round its ellipse, its row's span of 800 units either way along x
+// and 240 in depth,
+// in its moving phases and stands in the others, a phase's end belonging to the next. Seen from the far side it goes
+// round the other way from halfway. At a quarter and three quarters of the round it faces straight along x, banked by
+// the row's angle; elsewhere it faces its move, banking a tenth of a fifteenth of that angle a frame towards the
+// inside of its turn, up to the angle and no further.
+TEST_F(RoomTest, TheBossGoesRoundItsCycleFacingItsWayAndBanking) {
+  TFishBossHelper::LoadData({TFishBoss{.Id = 5,
+                                       .PathType = 1,
+                                       .Behaviour = {1, 2, 1, 2},
+                                       .BehaviourTime = {5000, 3000, 5000, 3000},
+                                       .Xstart = -300,
+                                       .Xend = 500,
+                                       .Zangle = 30}});
+  const uint64_t born = Now() + 1234;
+  const auto round_at = [](float p) {
+    const double a = p * 2 * std::numbers::pi;
+    return Vec3(-800 * std::cos(a), 0, -240 * std::sin(a));
+  };
+  const struct {
+    uint64_t at;
+    int32_t behaviour;
+    float round;  // the share of the round, as seen from the near side
+  } cases[] = {
+      {0, 1, 0},        {1000, 1, 0.1f}, {2500, 1, 0.25f},        {4999, 1, 0.4999f},
+      {5000, 2, 0.5f},  {6000, 2, 0.5f}, {8000, 1, 0.5f},         {10500, 1, 0.75f},
+      {12000, 1, 0.9f}, {13000, 2, 1},   {16000 + 1000, 1, 0.1f},
+  };
+  for (const bool turned : {false, true}) {
+    const auto boss = RoomBoss::Create(5, born, born + 100'000, 100);
+    ASSERT_TRUE(boss);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.at << (turned ? " turned" : ""));
+      const BossSnapshotInfo* snapshot = boss->UpdateSnapshotInfo(born + c.at, turned);
+      ASSERT_TRUE(snapshot);
+      EXPECT_EQ(snapshot->config_id, 5);
+      EXPECT_EQ(snapshot->behaviour, c.behaviour);
+      EXPECT_NEAR(snapshot->circle_percent, static_cast<float>(c.at % 16000) / 16000, 1e-6);
+      const float p = turned ? (c.round <= 0.5f ? 0.5f - c.round : 1.5f - c.round) : c.round;
+      EXPECT_NEAR(snapshot->x, round_at(p).x, 0.05);
+      EXPECT_EQ(snapshot->y, 0);
+      EXPECT_NEAR(snapshot->z, round_at(p).z, 0.05);
+      if (c.round == 0.25f || c.round == 0.75f) {
+        // Right at a quarter on the near side, and the other way round at three quarters or from the far side.
+        const Quat heading(snapshot->q_w, snapshot->q_x, snapshot->q_y, snapshot->q_z);
+        const float along = (c.round == 0.25f ? 1.0f : -1.0f) * (turned ? -1.0f : 1.0f);
+        EXPECT_NEAR((heading * Vec3(0, 0, 1)).x, along, 1e-5);
+        EXPECT_NEAR(glm::dot(heading * Vec3(0, 1, 0), Vec3(0, 1, 0)), std::cos(glm::radians(30.0f)), 1e-4);
+      }
+    }
+  }
+
+  // Frame by frame through the first moving phase, seen from the near side, from its second frame on: its first
+  // is turned from the middle of the sea, where it is taken to have come from.
+  const auto boss = RoomBoss::Create(5, born, born + 100'000, 100);
+  const auto bank_of = [](const Quat& q) {
+    const float z = ToEuler(q).z;
+    return z > 180 ? z - 360 : z;
+  };
+  boss->UpdateSnapshotInfo(born + 16, false);
+  Vec3 last(boss->SnapshotInfo().x, boss->SnapshotInfo().y, boss->SnapshotInfo().z);
+  float bank = 0;
+  for (int frame = 2; frame * 16 < 8000; ++frame) {
+    SCOPED_TRACE(frame);
+    const BossSnapshotInfo& snapshot = *boss->UpdateSnapshotInfo(born + 16 * frame, false);
+    const Quat heading(snapshot.q_w, snapshot.q_x, snapshot.q_y, snapshot.q_z);
+    const Vec3 here(snapshot.x, snapshot.y, snapshot.z);
+    const float was = bank;
+    bank = bank_of(heading);
+    if (frame * 16 < 5000) {
+      EXPECT_NEAR(glm::dot(heading * Vec3(0, 0, 1), glm::normalize(here - last)), 1, 1e-4);
+      // Moving to the right all the way, it banks right, from 0 at its second frame, to 30 and there it holds.
+      EXPECT_NEAR(bank, std::max(-0.2f * static_cast<float>(frame - 2), -30.0f), 0.21);
+      if (frame > 160) {
+        EXPECT_NEAR(bank, was, 1e-3);
+      }
+    } else if (frame * 16 >= 5000 + 16) {
+      // Standing from the frame after it came to its stop, it rights itself as though it turned the other way.
+      EXPECT_NEAR(bank, was + 0.2f, 1e-3);
+    }
+    last = here;
+  }
+}
+
+// A cycle is the phases that have both a behaviour and a time, a negative time counting none; a boss that moves
+// round its ellipse needs some time to move in, and one that stands needs none.
+TEST_F(RoomTest, ABossCycleCountsItsRowsPhases) {
+  const struct {
+    const char* name;
+    int32_t path_type;
+    std::vector<int32_t> behaviour;
+    std::vector<int64_t> times;
+    bool shown;
+    uint64_t cycle;  // milliseconds
+  } cases[] = {
+      {"a behaviour short", 1, {1, 2, 1}, {5000, 3000, 5000, 3000}, true, 13000},
+      {"a time short", 1, {1, 2, 1, 2}, {5000, 3000, 5000}, true, 13000},
+      {"a negative time", 1, {1, 2, 1, 2}, {5000, -3000, 5000, 3000}, true, 13000},
+      {"a millisecond of moving", 1, {1, 2}, {1, 3000}, true, 3001},
+      {"moving without a time to", 1, {2, 2}, {3000, 3000}, false, 0},
+      {"standing without moving", 2, {2}, {3000}, true, 3000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFishBossHelper::LoadData(
+        {TFishBoss{.Id = 6, .PathType = c.path_type, .Behaviour = c.behaviour, .BehaviourTime = c.times, .Xend = 400}});
+    if (!c.shown) ExpectError("行为周期为零");
+    const auto boss = RoomBoss::Create(6, Now(), Now() + 100'000, 100);
+    ASSERT_EQ(boss != nullptr, c.shown);
+    if (!boss) continue;
+    // A quarter of the cycle in, and the start of the next: the same behaviour each time round.
+    const BossSnapshotInfo first = *boss->UpdateSnapshotInfo(Now() + c.cycle / 4, false);
+    const BossSnapshotInfo next = *boss->UpdateSnapshotInfo(Now() + c.cycle + c.cycle / 4, false);
+    EXPECT_NEAR(first.circle_percent, static_cast<float>(c.cycle / 4) / static_cast<float>(c.cycle), 1e-6);
+    EXPECT_EQ(next.circle_percent, first.circle_percent);
+    EXPECT_EQ(next.behaviour, first.behaviour);
+    EXPECT_EQ(next.x, first.x);
+  }
+}
+
+// The boss's blood is told when it changes, and only then.
+TEST_F(RoomTest, TheBossTellsAChangeOfItsBlood) {
+  const auto boss = RoomBoss::Create(1, Now(), Now() + 10'000, 100);
+  ASSERT_TRUE(boss);
+  Object listener;
+  std::vector<std::pair<int32_t, int32_t>> changes;
+  Bus().AddListener<BossBloodChanged>(
+      listener, [&](const BossBloodChanged& event) { changes.emplace_back(event.OldValue, event.NewValue); });
+  for (const int32_t blood : {100, 80, 80, 0}) boss->SetBlood(blood);
+  EXPECT_EQ(changes, (std::vector<std::pair<int32_t, int32_t>>{{100, 80}, {80, 0}}));
+  EXPECT_EQ(boss->Blood(), 0);
+  Bus().RemoveListeners(listener);
 }
 
 // What a room's test sets in the client's singletons ends with its fixture: the next test of the same program finds
