@@ -1521,13 +1521,14 @@ TEST_F(RoomTest, ABossCycleCountsItsRowsPhases) {
     std::vector<int64_t> times;
     bool shown;
     uint64_t cycle;  // milliseconds
+    int32_t next;    // the behaviour from the first phase's end on
   } cases[] = {
-      {"a behaviour short", 1, {1, 2, 1}, {5000, 3000, 5000, 3000}, true, 13000},
-      {"a time short", 1, {1, 2, 1, 2}, {5000, 3000, 5000}, true, 13000},
-      {"a negative time", 1, {1, 2, 1, 2}, {5000, -3000, 5000, 3000}, true, 13000},
-      {"a millisecond of moving", 1, {1, 2}, {1, 3000}, true, 3001},
-      {"moving without a time to", 1, {2, 2}, {3000, 3000}, false, 0},
-      {"standing without moving", 2, {2}, {3000}, true, 3000},
+      {"a behaviour short", 1, {1, 2, 1}, {5000, 3000, 5000, 3000}, true, 13000, 2},
+      {"a time short", 1, {1, 2, 1, 2}, {5000, 3000, 5000}, true, 13000, 2},
+      {"a negative time", 1, {1, 2, 1, 2}, {5000, -3000, 5000, 3000}, true, 13000, 1},
+      {"a millisecond of moving", 1, {1, 2}, {1, 3000}, true, 3001, 2},
+      {"moving without a time to", 1, {2, 2}, {3000, 3000}, false, 0, 0},
+      {"standing without moving", 2, {2}, {3000}, true, 3000, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1538,12 +1539,15 @@ TEST_F(RoomTest, ABossCycleCountsItsRowsPhases) {
     ASSERT_EQ(boss != nullptr, c.shown);
     if (!boss) continue;
     // A quarter of the cycle in, and the start of the next: the same behaviour each time round.
-    const BossSnapshotInfo first = *boss->UpdateSnapshotInfo(Now() + c.cycle / 4, false);
-    const BossSnapshotInfo next = *boss->UpdateSnapshotInfo(Now() + c.cycle + c.cycle / 4, false);
-    EXPECT_NEAR(first.circle_percent, static_cast<float>(c.cycle / 4) / static_cast<float>(c.cycle), 1e-6);
+    const uint64_t quarter = c.cycle / 4;
+    const BossSnapshotInfo first = *boss->UpdateSnapshotInfo(Now() + quarter, false);
+    const BossSnapshotInfo next = *boss->UpdateSnapshotInfo(Now() + c.cycle + quarter, false);
+    EXPECT_NEAR(first.circle_percent, static_cast<float>(quarter) / static_cast<float>(c.cycle), 1e-6);
     EXPECT_EQ(next.circle_percent, first.circle_percent);
     EXPECT_EQ(next.behaviour, first.behaviour);
     EXPECT_EQ(next.x, first.x);
+    const auto edge = RoomBoss::Create(6, Now(), Now() + 100'000, 100);
+    EXPECT_EQ(edge->UpdateSnapshotInfo(Now() + static_cast<uint64_t>(c.times.front()), false)->behaviour, c.next);
   }
 }
 
