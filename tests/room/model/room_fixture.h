@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,10 @@ class FakeScene final : public RoomScene {
     const auto found = fish.find(id);
     return found == fish.end() ? std::nullopt : std::optional(found->second);
   }
-  std::optional<FishObject> FindBossPart(int32_t) override { return std::nullopt; }
+  std::optional<FishObject> FindBossPart(int32_t index) override {
+    const auto found = boss_parts.find(index);
+    return found == boss_parts.end() ? std::nullopt : std::optional(found->second);
+  }
   std::vector<int32_t> VisibleBossParts() override { return {}; }
   std::vector<int32_t> FindFishByRadius(int32_t, float) override { return {}; }
   std::vector<int32_t> BonusFishOnScreen() override { return {}; }
@@ -81,10 +85,15 @@ class FakeScene final : public RoomScene {
     fired_from.push_back(cannon);
     return fire_point;
   }
-  bool IsBulletOnScreen(int32_t) override { return true; }
-  Vec2 CanvasSize() override { return {1920, 1080}; }
+  bool IsBulletOnScreen(int32_t bullet_id) override { return !off_screen.contains(bullet_id); }
+  Vec2 CanvasSize() override { return canvas; }
 
   std::map<int32_t, FishObject> fish;
+  // The world boss's parts by their index, from 1.
+  std::map<int32_t, FishObject> boss_parts;
+  Vec2 canvas{1920, 1080};
+  // The bullets whose objects have left the screen.
+  std::set<int32_t> off_screen;
   Vec2 fire_point{960, 0};
   // The cannons that bullets were asked to leave from, in order.
   std::vector<int32_t> fired_from;
