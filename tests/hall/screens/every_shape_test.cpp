@@ -89,7 +89,8 @@ TEST_F(EveryShape, TheLobbysLeftColumnKeepsItsCornerOfTheSafeAreaAtEveryShape) {
     EXPECT_GE(last.y, (safe.y - half.y) / kCanvasUnitsPerWorldUnit + 2.0f - kSlack)
         << "the column reaches the lower row";
     // Drawn over the sea, which hides what lies under it.
-    EXPECT_TRUE(DrawnOver(Find("btnFirstCharge"), Find("MainBg"))) << "the column is drawn under the sea";
+    EXPECT_GT(Find("btnFirstCharge").DrawingPlace(), Find("MainBg").DrawingPlace())
+        << "the column is drawn under the sea";
     EXPECT_TRUE(CanTap(Find("btnFirstCharge")));
     EXPECT_TRUE(CanTap(Find("btnBindPhone")));
   };

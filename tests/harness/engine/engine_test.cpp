@@ -376,28 +376,6 @@ Vec2 EngineFixture::PointOf(const Node& widget) {
   return screen::FromWorld(widget.LocalToWorld(middle));
 }
 
-bool EngineFixture::DrawnOver(const Node& above, const Node& below) {
-  // Each item's line of ancestors, from the window's root down.
-  const auto line = [](QQuickItem* item) {
-    std::vector<QQuickItem*> items;
-    for (QQuickItem* at = item; at; at = at->parentItem()) items.insert(items.begin(), at);
-    return items;
-  };
-  const std::vector<QQuickItem*> first = line(&above.Item());
-  const std::vector<QQuickItem*> second = line(&below.Item());
-  size_t shared = 0;
-  while (shared < first.size() && shared < second.size() && first[shared] == second[shared]) ++shared;
-  // One inside the other is drawn after it.
-  if (shared == second.size()) return shared < first.size();
-  if (shared == first.size()) return false;
-  // Qt draws the children of one parent by their z, and those of one z in the order of its list.
-  const QQuickItem& a = *first[shared];
-  const QQuickItem& b = *second[shared];
-  if (a.z() != b.z()) return a.z() > b.z();
-  const QList<QQuickItem*> siblings = a.parentItem()->childItems();
-  return siblings.indexOf(const_cast<QQuickItem*>(&a)) > siblings.indexOf(const_cast<QQuickItem*>(&b));
-}
-
 Rect EngineFixture::WorldRect(const Node& node) {
   const Rect local = node.LocalRect();
   const Vec2 a = node.LocalToWorld({local.x, local.y});

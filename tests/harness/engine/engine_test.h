@@ -103,8 +103,6 @@ class EngineFixture : public testing::Test {
   static Rect WorldRect(const Node& node);
   // Whether a tap on the widget's middle would reach it.
   static bool CanTap(const Node& widget);
-  // Whether the window draws `above` after `below`, over it where they meet: both nodes have items.
-  static bool DrawnOver(const Node& above, const Node& below);
 
   ManualClock& TestClock() { return clock_; }
 
