@@ -57,6 +57,33 @@ TEST_F(CoversTest, WhatAnOpaqueCoverOverTheWholeWindowHidesIsLeftOutAndAnythingL
   EXPECT_EQ(Runtime::Get().tree->WindowCovers().HiddenCount(), 0) << "a cover that went leaves nothing hidden";
 }
 
+// What may hide a part of a scrim: what is drawn after it among its siblings, and what an item there that only holds
+// others holds (a dialog's panel inside the item that scales it to the window); not what is drawn before it, what is
+// hidden, nor what lies inside an item that draws.
+TEST_F(CoversTest, WhatIsDrawnOverAScrimIsWhatFollowsItAndWhatAHolderAfterItHolds) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Rectangle { objectName: "before"; width: 10; height: 10 }
+      Rectangle { objectName: "scrim"; anchors.fill: parent; color: "#80000000" }
+      Item {
+        objectName: "holder"
+        Rectangle { objectName: "panel"; width: 10; height: 10 }
+        Rectangle { objectName: "hidden"; width: 10; height: 10; visible: false }
+      }
+      Rectangle { objectName: "drawn"; width: 10; height: 10; Rectangle { objectName: "inside"; width: 5; height: 5 } }
+      Item { objectName: "gone"; visible: false; Rectangle { objectName: "inGone"; width: 5; height: 5 } }
+      Rectangle { objectName: "below"; z: -1; width: 10; height: 10 }
+    })");
+  Step();
+  std::vector<std::string> over;
+  for (const QQuickItem* item : Covers::Over(made.Child("scrim").Item()))
+    over.push_back(item->objectName().toStdString());
+  EXPECT_EQ(over, (std::vector<std::string>{"holder", "panel", "drawn"}));
+  made.Destroy();
+  Step();
+}
+
 // A cover that fills the window to its edges spans it however its map rounds, and one short of an edge by any part of a
 // pixel's width that the window could show does not.
 TEST_F(CoversTest, ACoverSpansTheWindowButForTheHairThatItsMapLeavesOff) {

@@ -8,6 +8,7 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/item_info.h"
 #include "content/tables/progress_tables.h"
+#include "engine/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "framework/core/ui_types/guild_application_list_ui.h"
@@ -314,6 +315,26 @@ TEST_F(InGuild, UpgradingShowsTheNextLevelUntilTheTop) {
   Pass(0.5);
   EXPECT_FALSE(IsOpen(enum_ui_type::GuildSetupUpgradeUI));
   EXPECT_EQ(Text("GuildHomeUI/GuildDetails/Level/Font"), std::to_string(limits.size()));
+}
+
+// The guild's hall, wider than a tablet's screen, opened at 4:3: its panel shrinks to the safe area less its margins,
+// and stands at its full size again once the window is as wide as 16:9.
+TEST_F(InGuild, TheHallOpenedAtFourToThreeShrinksToTheScreenAndGrowsWithTheWindow) {
+  FoundOwn();
+  ResizeWindow(1024, 768);
+  OpenHome();
+  OpenHall();
+  Pass(0.5);
+  Screenshot("GuildHallUI_opened_at_1024x768");
+  constexpr float kPanelWidth = 17.2f;  // its 1720 canvas units, in world units
+  constexpr float kMargins = 0.48f;     // 24 canvas units on either side
+  const float narrow = screen::SafeArea().width / kCanvasUnitsPerWorldUnit - kMargins;
+  EXPECT_NEAR(WorldRect(Find("GuildHallUI/Content_GuildLobby")).width, narrow, 0.01f);
+
+  ResizeWindow(1920, 1080);
+  Pass(0.5);
+  Screenshot("GuildHallUI_widened_to_1920x1080");
+  EXPECT_NEAR(WorldRect(Find("GuildHallUI/Content_GuildLobby")).width, kPanelWidth, 0.01f);
 }
 
 // The guild's home at every shape of window: it reaches the window's edges, and its buttons stay on it and take taps.

@@ -138,35 +138,47 @@ Item {
         }
     }
 
-    Column {
+    Item {
         objectName: "LeftUI"
         Edge.left: 40
         Edge.top: 200
-        // Shrunk about its top left where insets above and below leave too little height between the top and the bottom
-        // rows (at 16:9 without insets it fills that height just).
-        scale: Math.min(1, (SafeArea.height - 400) / implicitHeight)
-        transformOrigin: Item.TopLeft
-        spacing: 40  // room for each caption between its button and the next
-        MainButton {
-            objectName: "btnFirstCharge"; source: "UI/Icon/Hall/gift"; text: "首充"
-            Rays {
-                id: brenlo
-                objectName: "brenlo"
-                anchors.centerIn: parent
-                size: 190
-                z: -1
-                opacity: 0.6
-                Clips {
-                    Clip { name: "animation"; length: 6; loop: true; Track { target: brenlo; property: "rotation"; keys: [0, 360] } }
-                    Clip { name: "animation2"; length: 12; loop: true; Track { target: brenlo; property: "rotation"; keys: [0, 360] } }
+        width: column.width
+        height: column.height
+
+        // Shrunk about its top left where insets above and below leave too little height between the top and the
+        // bottom rows (at 16:9 without insets it fills that height just). The column's node owns its scale from its
+        // creation on, so the shrinking lies on an unnamed item inside it; that item stands among no other nodes, which
+        // the canvas stacks above every unnamed item beside them.
+        Item {
+            width: column.width
+            height: column.height
+            scale: Math.min(1, (SafeArea.height - 400) / column.implicitHeight)
+            transformOrigin: Item.TopLeft
+            Column {
+                id: column
+                spacing: 40  // room for each caption between its button and the next
+                MainButton {
+                    objectName: "btnFirstCharge"; source: "UI/Icon/Hall/gift"; text: "首充"
+                    Rays {
+                        id: brenlo
+                        objectName: "brenlo"
+                        anchors.centerIn: parent
+                        size: 190
+                        z: -1
+                        opacity: 0.6
+                        Clips {
+                            Clip { name: "animation"; length: 6; loop: true; Track { target: brenlo; property: "rotation"; keys: [0, 360] } }
+                            Clip { name: "animation2"; length: 12; loop: true; Track { target: brenlo; property: "rotation"; keys: [0, 360] } }
+                        }
+                    }
+                    Dot { objectName: "RedDot_Charge" }
                 }
+                MainButton { objectName: "btnMonthCard"; source: "UI/Icon/Hall/calendar"; text: "月卡"; Dot { objectName: "RedDot_MonthCard" } }
+                MainButton { objectName: "btnInvestment"; source: "UI/Icon/Hall/chart"; text: "投资"; Dot { objectName: "RedDot_Investment" } }
+                MainButton { objectName: "btnLuckyDraw"; source: "UI/Icon/Hall/wheel"; text: "转盘"; Dot { objectName: "RedDot_VipLottery" } }
+                MainButton { objectName: "btnBindPhone"; source: "UI/Icon/Hall/phone"; text: "绑定" }
             }
-            Dot { objectName: "RedDot_Charge" }
         }
-        MainButton { objectName: "btnMonthCard"; source: "UI/Icon/Hall/calendar"; text: "月卡"; Dot { objectName: "RedDot_MonthCard" } }
-        MainButton { objectName: "btnInvestment"; source: "UI/Icon/Hall/chart"; text: "投资"; Dot { objectName: "RedDot_Investment" } }
-        MainButton { objectName: "btnLuckyDraw"; source: "UI/Icon/Hall/wheel"; text: "转盘"; Dot { objectName: "RedDot_VipLottery" } }
-        MainButton { objectName: "btnBindPhone"; source: "UI/Icon/Hall/phone"; text: "绑定" }
     }
 
     Item {

@@ -296,6 +296,21 @@ QRectF Covers::WithoutScale(QQuickItem& item, QRectF at) {
 // asked, is the part of it that the same item hides at its own scale too, with every scale between it and the stage
 // undone about its origin: what it hides all through a screen's opening, as the screen shrinks from its outer scale to
 // its own, and its closing, as it grows again.
+std::vector<const QQuickItem*> Covers::Over(const QQuickItem& scrim) {
+  std::vector<const QQuickItem*> over;
+  const QQuickItem* parent = scrim.parentItem();
+  if (!parent) return over;
+  for (const QQuickItem* sibling : parent->childItems()) {
+    if (sibling == &scrim || !sibling->isVisible() || !DrawnBefore(scrim, *sibling)) continue;
+    over.push_back(sibling);
+    if (sibling->flags().testFlag(QQuickItem::ItemHasContents) || sibling->property("opaqueArea").isValid()) continue;
+    for (const QQuickItem* child : sibling->childItems()) {
+      if (child->isVisible()) over.push_back(child);
+    }
+  }
+  return over;
+}
+
 QRectF Covers::Hole(const QQuickItem& dimming, QRectF* throughout) const {
   if (throughout) *throughout = QRectF();
   const QQuickItem* parent = dimming.parentItem();
@@ -306,9 +321,9 @@ QRectF Covers::Hole(const QQuickItem& dimming, QRectF* throughout) const {
     const QPointF bottom_right(std::floor(at.right() - 1), std::floor(at.bottom() - 1));
     return QRectF(top_left, bottom_right) & shown;
   };
+  const std::vector<const QQuickItem*> over = Over(dimming);
   QRectF hole;
-  for (const QQuickItem* sibling : parent->childItems()) {
-    if (sibling == &dimming || !sibling->isVisible() || !DrawnBefore(dimming, *sibling)) continue;
+  for (const QQuickItem* sibling : over) {
     const QRectF area = sibling->property("opaqueArea").toRectF();
     if (area.isEmpty() || EffectiveOpacity(*sibling) < 1) continue;
     bool mapped = false;

@@ -51,6 +51,10 @@ class Covers {
   // texture, the window draws that texture dimmed by this colour in the scrim's stead.
   static std::optional<QVector4D> EvenDim(const QQuickItem& scrim);
 
+  // What is drawn over `scrim` and may hide a part of it: its later siblings, and the children of those that only
+  // hold others, as the item that scales a dialog's panel to the window holds the panel.
+  static std::vector<const QQuickItem*> Over(const QQuickItem& scrim);
+
   // Whether `cover`, a part of the window, spans `shown`, the part that the stage shows, but for a hair: what mapping
   // an item through its parents in single precision leaves off its edges.
   static bool Spans(const QRectF& cover, const QRectF& shown);

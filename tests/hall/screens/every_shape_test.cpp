@@ -2,8 +2,14 @@
 // reach the window's edges, and every button a player reaches at 16:9 is on the screen and takes a tap.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "base/format.h"
+#include "engine/screen.h"
+#include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/login_ui.h"
 #include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
 #include "framework/core/ui_types/recharge_ui.h"
 #include "framework/core/ui_types/welfare_ui.h"
 #include "framework/ui/base_ui.h"
@@ -55,6 +61,61 @@ TEST_F(EveryShape, TheLobbyOpenedAtFourToThreeKeepsThePlayersStripClearAndGrowsW
   Screenshot("MainUI_widened_to_1920x1080");
   constexpr float kStripWidth = 11.2f;  // its 1120 canvas units, in world units
   EXPECT_NEAR(WorldRect(Find("TopUI/Details")).width, kStripWidth, 0.01f);
+}
+
+// The lobby's left column stands at its corner of the safe area, 40 units in from its left and 200 below its top, on
+// a phone with a notch and rounded corners that the lobby opens on, and at every shape the window takes after that:
+// where insets leave too little height it shrinks about that corner, and it grows back once they are gone.
+TEST_F(EveryShape, TheLobbysLeftColumnKeepsItsCornerOfTheSafeAreaAtEveryShape) {
+  const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
+  const auto look_at = [&](const WindowShape& shape, screen::Insets insets, const std::string& picture) {
+    SCOPED_TRACE(picture);
+    screen::SetSafeArea(insets);
+    ResizeWindow(shape.width, shape.height);
+    Pass(0.5);
+    Screenshot(picture);
+    // The safe area's top left, in world units from the middle, y up.
+    const Vec2 half = screen::Size() / 2.0f;
+    const Rect safe = screen::SafeArea();
+    const float left = (safe.x - half.x) / kCanvasUnitsPerWorldUnit;
+    const float top = (safe.y + safe.height - half.y) / kCanvasUnitsPerWorldUnit;
+    constexpr float kSlack = 0.01f;  // one canvas unit
+    const Rect first = WorldRect(Find("btnFirstCharge"));
+    EXPECT_NEAR(first.x, left + 0.4f, kSlack) << "the column stands off its left";
+    EXPECT_NEAR(first.y + first.height, top - 2.0f, kSlack) << "the column stands off its top";
+    // The column's buttons, one below the other at its left, above the lower row (200 units from the bottom).
+    const Rect last = WorldRect(Find("btnBindPhone"));
+    EXPECT_NEAR(last.x, first.x, kSlack);
+    EXPECT_GE(last.y, (safe.y - half.y) / kCanvasUnitsPerWorldUnit + 2.0f - kSlack)
+        << "the column reaches the lower row";
+    // Drawn over the sea, which hides what lies under it.
+    EXPECT_GT(Find("btnFirstCharge").DrawingPlace(), Find("MainBg").DrawingPlace())
+        << "the column is drawn under the sea";
+    EXPECT_TRUE(CanTap(Find("btnFirstCharge")));
+    EXPECT_TRUE(CanTap(Find("btnBindPhone")));
+  };
+
+  Launch();
+  AwaitScreen(enum_ui_type::LoginUI, 60);
+  screen::SetSafeArea(phone);
+  ResizeWindow(2400, 1080);
+  Tap("btnStartGame");
+  AwaitScreen(enum_ui_type::MainUI, 60);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
+  if (IsOpen(enum_ui_type::NoticeUI)) {
+    Tap("NoticeUI/btnRelease");
+    Await("the announcement to close", [&] { return !IsOpen(enum_ui_type::NoticeUI); });
+  }
+  Pass(1);
+  look_at({2400, 1080}, phone, "MainUI_opened_at_2400x1080_insets");
+  for (const WindowShape& shape : kShapes) {
+    look_at(shape, {}, Format("MainUI_column_{0}x{1}", shape.width, shape.height));
+  }
+  for (const WindowShape& shape : kPhonesWithInsets) {
+    look_at(shape, phone, Format("MainUI_column_{0}x{1}_insets", shape.width, shape.height));
+  }
+  screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
 }
 
 }  // namespace
