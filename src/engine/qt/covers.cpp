@@ -291,11 +291,6 @@ QRectF Covers::WithoutScale(QQuickItem& item, QRectF at) {
   return at;
 }
 
-// The part of the window that an opaque item drawn over the scrim hides wholly, in whole pixels a pixel inside its
-// edge, or nothing: the middle of a screen's panel (`opaqueArea`, in the item's own coordinates). `throughout`, when
-// asked, is the part of it that the same item hides at its own scale too, with every scale between it and the stage
-// undone about its origin: what it hides all through a screen's opening, as the screen shrinks from its outer scale to
-// its own, and its closing, as it grows again.
 std::vector<const QQuickItem*> Covers::Over(const QQuickItem& scrim) {
   std::vector<const QQuickItem*> over;
   const QQuickItem* parent = scrim.parentItem();
@@ -311,6 +306,11 @@ std::vector<const QQuickItem*> Covers::Over(const QQuickItem& scrim) {
   return over;
 }
 
+// The part of the window that an opaque item drawn over the scrim hides wholly, in whole pixels a pixel inside its
+// edge, or nothing: the middle of a screen's panel (`opaqueArea`, in the item's own coordinates). `throughout`, when
+// asked, is the part of it that the same item hides at its own scale too, with every scale between it and the stage
+// undone about its origin: what it hides all through a screen's opening, as the screen shrinks from its outer scale to
+// its own, and its closing, as it grows again.
 QRectF Covers::Hole(const QQuickItem& dimming, QRectF* throughout) const {
   if (throughout) *throughout = QRectF();
   const QQuickItem* parent = dimming.parentItem();
