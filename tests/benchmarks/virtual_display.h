@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,8 +54,12 @@ class VirtualDisplay {
       if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) return;
       const auto deadline = std::chrono::steady_clock::now() + kServerWait;
       const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
       while (std::chrono::steady_clock::now() < deadline) {
-        if (std::filesystem::exists(socket)) {
+        // The display is ours once its lock names our server: another program that found the same number free at
+        // the same instant started a server there too, and only one of the two holds it; the other's socket would
+        // be the winner's, which ends with the winner's run.
+        if (std::filesystem::exists(socket) && HeldBy(lock, pid_)) {
           display_ = display;
           display_server_pid = pid_;
           signal(SIGTERM, EndDisplayAndExit);
@@ -79,6 +84,13 @@ class VirtualDisplay {
   const std::string& Name() const { return display_; }
 
  private:
+  // Whether the server's lock file names `pid` (the X server writes its process id there as text).
+  static bool HeldBy(const std::string& lock, pid_t pid) {
+    std::ifstream file(lock);
+    long holder = 0;
+    return file >> holder && holder == pid;
+  }
+
   void Stop() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
