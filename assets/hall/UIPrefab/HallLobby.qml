@@ -60,7 +60,8 @@ Item {
         SeaBackdrop { objectName: "bgStyle0"; visible: false; source: "Art/sea" }
         SeaBackdrop { objectName: "bgStyle1"; visible: false; source: "Art/Sea/abyss" }
     }
-    Rectangle { anchors.fill: parent; color: lobby.shade }
+    // The style's tint over its sea: named, so that it takes its place among the lobby's parts over the backdrop.
+    Rectangle { objectName: "MainShade"; anchors.fill: parent; color: lobby.shade }
     // Sunlight that drifts across the water.
     Item {
         objectName: "LightRoll"

@@ -68,6 +68,8 @@ TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
   Screenshot("MainUI_1");
   EXPECT_TRUE(Shown("bgStyle1"));
   EXPECT_FALSE(Shown("bgStyle0"));
+  // The style's tint lies over its sea, which hides what lies under it.
+  EXPECT_GT(Find("MainShade").DrawingPlace(), Find("MainBg").DrawingPlace());
 }
 
 // Standing untouched, the lobby's light, bubbles and glints move at a lower frame rate; a tap brings the full one back.
