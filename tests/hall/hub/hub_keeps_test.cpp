@@ -9,18 +9,25 @@
 #include "account/events/guild_events.h"
 #include "account/events/mail_events.h"
 #include "account/events/rank_events.h"
+#include "account/events/shop_events.h"
 #include "account/events/task_events.h"
 #include "account/events/vault_events.h"
 #include "account/events/welfare_events.h"
 #include "base/clock.h"
+#include "content/tables/progress_tables.h"
+#include "content/tables/table_helper.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/achievement_hub.h"
 #include "hall/hub/agent_hub.h"
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/guild_job_hub.h"
 #include "hall/hub/guild_members_hub.h"
+#include "hall/hub/guild_search_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/rank_hub.h"
+#include "hall/hub/shop_hub.h"
 #include "hall/hub/sign_in_hub.h"
+#include "hall/hub/task_hub.h"
 #include "hall/hub/vault_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
 #include "net/protocol/platform/agent.h"
@@ -29,6 +36,8 @@
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/ranking.h"
+#include "net/protocol/platform/shop.h"
+#include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/vault.h"
 #include "net/protocol/platform/welfare.h"
 #include "tests/hall/hub/hub_fixture.h"
@@ -260,6 +269,140 @@ TEST_F(HubKeeps, ASignInCountsTheDayAndAPigSearchCountsTheBreaks) {
   EXPECT_EQ(WelfarePigs().GetWelfarePigInfo()->broken_count, 2) << "a search that found nothing breaks nothing";
   Deliver(msg_type::NET_WELFAREPIG_FETCHMATERIAL_ACK, CLPFWelfarePigFetchMaterialAck{});
   EXPECT_EQ(WelfarePigs().GetWelfarePigInfo()->is_fetched, 1);
+}
+
+TEST_F(HubKeeps, EachShopCountIsKeptUnderItsOwnTypeAndABuyCountsWhereItIsListed) {
+  for (const int32_t type : {0, 1, 2, 3, -1}) EXPECT_EQ(Shops().GetShopBuyCountData(type), nullptr) << type;
+  Deliver(msg_type::NET_SHOP_BUYCOUNT_QUERY,
+          CLPFShopQueryBuyCountAck{.total_item_len = 1,
+                                   .total_item_array = {{.shop_id = 5, .buy_count = 1}},
+                                   .today_item_len = 2,
+                                   .today_item_array = {{.shop_id = 6, .buy_count = 2}, {.shop_id = 7}},
+                                   .today_real_goods_len = 1,
+                                   .today_real_goods_array = {{.shop_id = 8, .buy_count = 3}}});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_SHOP_REFRESH));
+  const auto first_of = [](int32_t type) { return Shops().GetShopBuyCountData(type)->front(); };
+  EXPECT_EQ(first_of(0).shop_id, 5);
+  EXPECT_EQ(first_of(1).shop_id, 6);
+  EXPECT_EQ(first_of(2).shop_id, 8);
+  EXPECT_EQ(Shops().GetShopBuyCountData(3), nullptr);
+
+  Deliver(msg_type::NET_SHOP_BUY, CLPFShopBuyAck{}, {{"shopId", 6}});
+  EXPECT_EQ(first_of(1).buy_count, 3);
+  EXPECT_EQ(first_of(0).buy_count, 1);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_SHOP_REFRESH)) << "a listed item is counted here";
+  Deliver(msg_type::NET_SHOP_BUY, CLPFShopBuyAck{}, {{"shopId", 5}});
+  EXPECT_EQ(first_of(0).buy_count, 2);
+  Deliver(msg_type::NET_SHOP_BUY, CLPFShopBuyAck{}, {{"shopId", 9}});
+  EXPECT_FALSE(Raised(msg_type::CLIENT_SHOP_REFRESH)) << "one listed nowhere is asked for";
+
+  raised_.clear();
+  Shops().SetRealgoodsBuyCountData(8);
+  EXPECT_EQ(first_of(2).buy_count, 4);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_SHOP_REFRESH));
+  raised_.clear();
+  Shops().SetRealgoodsBuyCountData(6);  // counted only among the shop's items
+  EXPECT_FALSE(Raised(msg_type::CLIENT_SHOP_REFRESH));
+  EXPECT_EQ(first_of(1).buy_count, 3);
+  raised_.clear();
+  Shops().OnRechargeSuccess(1, 7);  // an item of the shop, paid for outside the game
+  EXPECT_EQ(Shops().GetShopBuyCountData(1)->back().buy_count, 1);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_SHOP_REFRESH));
+}
+
+TEST_F(HubKeeps, TasksAndAchievementsAreBuiltFromTheirTablesAndMarkedAsFetched) {
+  TTaskHelper::LoadData({TTask{.Id = 11, .TaskType = 1, .NeedNum = 3, .Active = 20},
+                         TTask{.Id = 12, .TaskType = 2, .NeedNum = 1, .Active = 30},
+                         TTask{.Id = 13, .TaskType = 3, .NeedNum = 1}});
+  TTaskAchieveHelper::LoadData(
+      {TTaskAchieve{.Id = 21, .Kind = 1, .NeedNum = 5}, TTaskAchieve{.Id = 22, .Kind = 1, .NeedNum = 10},
+       TTaskAchieve{.Id = 23, .Kind = 2, .NeedNum = 1}, TTaskAchieve{.Id = 24, .Kind = 9, .NeedNum = 1}});
+  AllowError("任务");
+  Deliver(msg_type::NET_TASK_QUERY_ACK, CLPFTaskQueryAck{.task_info_len = 4,
+                                                         .task_info_array = {{.task_id = 11, .achieve_num = 3},
+                                                                             {.task_id = 12, .achieve_num = 1},
+                                                                             {.task_id = 13, .achieve_num = 1},
+                                                                             {.task_id = 99}},
+                                                         .finish_task_id_len = 1,
+                                                         .finish_task_id_array = {12},
+                                                         .daily_active_value = 40,
+                                                         .weekly_active_value = 50});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_TASK_QUERY_ACK));
+  const TaskTable& tasks = *Tasks().GetTaskInfo();
+  ASSERT_EQ(tasks.size(), 2u) << "daily and weekly only";
+  EXPECT_EQ(tasks.at(1).at(11).complete_num, 3);
+  EXPECT_EQ(tasks.at(1).at(11).need_num, 3);
+  EXPECT_FALSE(tasks.at(1).at(11).complete_flag);
+  EXPECT_TRUE(tasks.at(2).at(12).complete_flag);
+  EXPECT_EQ(Tasks().GetActiveInfo()->daily_active_value, 40);
+  EXPECT_EQ(Tasks().CheckTaskRedDot(), std::vector<int32_t>{1});
+
+  Deliver(msg_type::NET_TASK_FETCH_ACK, CLPFTaskFetchTaskRewardsAck{}, {{"taskId", 11}});
+  EXPECT_TRUE(Tasks().GetTaskInfo()->at(1).at(11).complete_flag);
+  EXPECT_EQ(Tasks().GetActiveInfo()->daily_active_value, 60) << "the task's activity points";
+  EXPECT_TRUE(Tasks().CheckTaskRedDot().empty());
+  EXPECT_TRUE(Raised(msg_type::CLIENT_TASK_REFRESH));
+
+  Deliver(msg_type::NET_TASK_ACHIEVE_QUERY_ACK,
+          CLPFTaskAchieveQueryInfoAck{
+              .data_len = 1, .data_array = {{.kind = 1, .count = 7}}, .finish_id_len = 1, .finish_id_array = {23}});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_TASK_ACHIEVE_QUERY_ACK));
+  const TaskTable& achievements = *Achievements().GetTaskAchieveInfo();
+  EXPECT_EQ(achievements.size(), 4u) << "every kind, with rows or not";
+  EXPECT_EQ(achievements.at(1).at(21).complete_num, 7);
+  EXPECT_EQ(achievements.at(1).at(22).complete_num, 7) << "the kind's count, shared by its rows";
+  EXPECT_EQ(achievements.at(2).at(23).complete_num, 0);
+  EXPECT_TRUE(achievements.at(2).at(23).complete_flag);
+  EXPECT_FALSE(achievements.contains(9));
+  EXPECT_TRUE(Achievements().CheckTaskAchieve());
+  Deliver(msg_type::NET_TASK_ACHIEVE_FETCH_ACK, CLPFTaskAchieveFetchRewardAck{}, {{"taskId", 21}});
+  EXPECT_TRUE(Achievements().GetTaskAchieveInfo()->at(1).at(21).complete_flag);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_TASK_ACHIEVE_REFRESH));
+}
+
+TEST_F(HubKeeps, AGuildListTakesTheFlagsItHasAndASearchShowsItsGuild) {
+  Deliver(msg_type::NET_GUILD_RECOMMENDLIST_ACK,
+          CLPFGuildQueryRecommendListAck{
+              .len = 3, .array = {{.id = 5}, {.id = 6}, {.id = 7}}, .join_flags_len = 2, .join_flags_array = {1, 0}},
+          {{"OperationType", 2}});
+  const auto& list = GuildSearches().GetGuildInfoList();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].join_flag, 1);
+  EXPECT_EQ(list[1].join_flag, 0);
+  EXPECT_EQ(list[2].join_flag, 0) << "a guild past the flags has none";
+  EXPECT_TRUE(Raised(msg_type::CLIENT_GUILD_LIST_REFRESH));
+  Deliver(msg_type::NET_GUILD_RECOMMENDLIST_ACK, CLPFGuildQueryRecommendListAck{.len = 1, .array = {{.id = 8}}},
+          {{"OperationType", 2}});
+  EXPECT_EQ(GuildSearches().GetGuildInfoList().size(), 1u) << "a new list replaces the old";
+
+  Deliver(msg_type::NET_GUILD_SEARCH_ACK, CLPFGuildSearchAck{.info = {.id = 9, .name = "礁石"}, .join_flag = 1});
+  ASSERT_TRUE(GuildSearches().GetShowGuildInfoData());
+  EXPECT_EQ(GuildSearches().GetShowGuildInfoData()->name, "礁石");
+  EXPECT_EQ(GuildSearches().GetShowGuildInfoData()->join_flag, 1);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_GUILD_SEARCH_REFRESH));
+
+  Controller().player->guild_id = 0;
+  Deliver(msg_type::NET_GUILD_QUICKJOIN_ACK, CLPFGuildQuickJoinAck{.info = {.id = 9}});
+  EXPECT_EQ(Controller().player->guild_id, 9);
+}
+
+TEST_F(HubKeeps, APigsBreakShowsItsGoldAndASearchRefusedOtherwiseThanEmptySaysWhy) {
+  Deliver(msg_type::NET_WELFAREPIG_QUERY_ACK, CLPFWelfarePigQueryInfoAck{.welfare = 100});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_WELFAREPIG_QUERY_ACK));
+  EXPECT_EQ(WelfarePigs().GetWelfarePigInfo()->broken_count, 0);
+  const auto toasts = [] {
+    size_t shown = 0;
+    for (const Ref<Node>& toast : Controller().HintMessage().Children()) shown += toast->ActiveSelf() ? 1 : 0;
+    return shown;
+  };
+  Deliver(msg_type::NET_WELFAREPIG_SEARCH_ACK, CLPFWelfarePigSearchAck{.errcode = 2});
+  StepFrames(1);
+  EXPECT_EQ(toasts(), 0u) << "nothing found is no refusal";
+  EXPECT_TRUE(Raised(msg_type::CLIENT_WELFAREPIG_SEARCH_ACK));
+  Deliver(msg_type::NET_WELFAREPIG_SEARCH_ACK, CLPFWelfarePigSearchAck{.errcode = 3});
+  StepFrames(1);
+  EXPECT_EQ(toasts(), 1u);
+  EXPECT_EQ(WelfarePigs().GetWelfarePigInfo()->welfare, 100);
 }
 
 }  // namespace
