@@ -64,6 +64,8 @@ TEST(Texts, DigitsAndHex) {
   EXPECT_EQ(FromHex("000fF0Ff9A"), std::string("\x00\x0f\xf0\xff\x9a", 5));
   EXPECT_EQ(FromHex(""), "");
   for (const std::string_view bad : {"0", "abc", "0g", "g0", "0 "}) EXPECT_FALSE(FromHex(bad)) << bad;
+  // An odd length is refused whatever stands behind the text in memory.
+  EXPECT_FALSE(FromHex(std::string_view("abcd").substr(0, 3)));
 }
 
 }  // namespace
