@@ -64,7 +64,9 @@ TEST_F(Profile, TheLoginsExtrasFillTheProfileAndWhatIsMissingStaysAsItWas) {
   const GamePlayer full = SignIn(
       R"({"guild_id": 7, "month_card_expire_time": 1700086400, "relief_finish_count": 2, "has_unread_mail": 1,
           "max_gun_value": 300, "bank_password_flag": 1, "is_businessman": true, "running_game_server": "fish-2",
-          "rank_reward_gold": 1, "magic_value": 9000000000, "magic_factor": 3})");
+          "rank_reward_gold": 1, "rank_reward_warhead": 1, "magic_value": 9000000000, "magic_item_id": 4,
+          "magic_item_sub_id": 5, "magic_factor": 3, "guild_join_list_state": 1, "month_card_has_fetched": 1,
+          "finish_first_recharge": 1, "fetched_first_package": 1})");
   EXPECT_EQ(time_helper::GetServerTimestamp(), 1'700'000'000'000u) << "the login's seconds set the server clock";
   EXPECT_EQ(full.guild_id, 7);
   EXPECT_EQ(full.month_card_expire_time, 1'700'086'400u);
@@ -77,6 +79,13 @@ TEST_F(Profile, TheLoginsExtrasFillTheProfileAndWhatIsMissingStaysAsItWas) {
   EXPECT_EQ(full.rank_reward_gold, 1);
   EXPECT_EQ(full.magic_value, 9'000'000'000);
   EXPECT_EQ(full.magic_factor, 3);
+  EXPECT_EQ(full.rank_reward_warhead, 1);
+  EXPECT_EQ(full.magic_item_id, 4);
+  EXPECT_EQ(full.magic_item_sub_id, 5);
+  EXPECT_EQ(full.guild_join_list_state, 1);
+  EXPECT_EQ(full.month_card_has_fetched, 1);
+  EXPECT_EQ(full.finish_first_recharge, 1);
+  EXPECT_EQ(full.fetched_first_package, 1);
 
   // A gun below the table's lowest, a game server that is null, a member of the wrong type and the rest missing.
   const GamePlayer sparse = SignIn(R"({"max_gun_value": 5, "running_game_server": null, "guild_id": "seven"})");
@@ -91,6 +100,12 @@ TEST_F(Profile, TheLoginsExtrasFillTheProfileAndWhatIsMissingStaysAsItWas) {
   EXPECT_EQ(unreadable.currency, 500);
 }
 
+TEST_F(Profile, WithoutAGunTableTheGunsStartAtTheServersOrAtNothing) {
+  EXPECT_EQ(SignIn("{}").un_lock_gun, 0);
+  EXPECT_EQ(SignIn(R"({"max_gun_value": -5})").un_lock_gun, 0);
+  EXPECT_EQ(SignIn(R"({"max_gun_value": 50})").un_lock_gun, 50);
+}
+
 TEST_F(Profile, ItemsAreKeptOneEntryAKeyAndAnUnknownOneCountsNothing) {
   GamePlayer player = SignIn("{}", {{.item_id = 5, .item_sub_id = 1, .item_count = 3},
                                     {.item_id = 5, .item_sub_id = 2, .item_count = 4},
@@ -101,8 +116,11 @@ TEST_F(Profile, ItemsAreKeptOneEntryAKeyAndAnUnknownOneCountsNothing) {
   EXPECT_EQ(player.ItemCount({5, 3}), 0);
   EXPECT_EQ(player.GetItem(6, 1), nullptr);
 
+  int changes = 0;
+  Bus().AddListener(msg_type::CLIENT_PLAYER_ITEM_CHANGED, listener_, [&](const Message&) { ++changes; });
   player.SetItem(
       {{.item_id = 5, .item_sub_id = 2, .item_count = 0}, {.item_id = 8, .item_sub_id = 0, .item_count = 1}});
+  EXPECT_EQ(changes, 2) << "one event an item";
   EXPECT_EQ(player.item_list.size(), 3u) << "an entry stays at 0";
   EXPECT_EQ(player.ItemCount({5, 2}), 0);
   EXPECT_EQ(player.ItemCount({8, 0}), 1);
@@ -175,6 +193,18 @@ TEST_F(Profile, ANameAGuildAndAVipLevelTellOnlyWhatChanged) {
   EXPECT_TRUE(vip_[1].VIPLevelChange);
   EXPECT_EQ(player.vip_level, 1);
   EXPECT_EQ(player.vip_level_exp, 0);
+}
+
+TEST_F(Profile, TheLevelsExperienceAndTheHitRateAreKeptAndTold) {
+  GamePlayer player = SignIn("{}");
+  int told = 0;
+  Bus().AddListener(msg_type::CLIENT_PLAYER_LEVELEXP, listener_, [&](const Message&) { ++told; });
+  Bus().AddListener(msg_type::ROOM_MUILTIPLE_HIT_CHANGE, listener_, [&](const Message&) { ++told; });
+  player.SetLevelExp(120);
+  player.SetMultipleHitRate(3);
+  EXPECT_EQ(player.level_exp, 120);
+  EXPECT_EQ(player.multiple_hit, 3);
+  EXPECT_EQ(told, 2);
 }
 
 TEST_F(Profile, TheLasersEnergyStopsAtZero) {
