@@ -23,6 +23,7 @@
 #include "hall/hub/guild_job_hub.h"
 #include "hall/hub/guild_members_hub.h"
 #include "hall/hub/guild_search_hub.h"
+#include "hall/hub/lobby_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/rank_hub.h"
 #include "hall/hub/shop_hub.h"
@@ -149,31 +150,60 @@ TEST_F(HubKeeps, AMailFetchedIsDoneReadOnceKeepsItsGoodsAndRemovedOrInvalidIsGon
 }
 
 TEST_F(HubKeeps, TheVaultKeepsThePasswordThatTheServerTookAndWhatMovesInAndOut) {
+  EXPECT_FALSE(lobby::HasVaultPassword());
   Deliver(msg_type::NET_BANK_PASSWORD_INIT_ACK, CLPFBankPasswordInitAck{}, {{"Password", "111111"}});
   EXPECT_EQ(Vaults().GetBankPassword(), "111111");
+  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_PASSWORD_INIT_ACK));
   Deliver(msg_type::NET_BANK_PASSWORD_VERIFY_ACK, CLPFBankPasswordVerifyAck{}, {{"Password", "222222"}});
   EXPECT_EQ(Vaults().GetBankPassword(), "222222");
+  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_PASSWORD_VERIFY_ACK));
   Deliver(msg_type::NET_BANK_PASSWORD_MODIFY_ACK, CLPFBankPasswordModifyAck{}, {{"Password", "333333"}});
   EXPECT_EQ(Vaults().GetBankPassword(), "333333");
+  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_PASSWORD_MODIFY_ACK));
   Deliver(msg_type::NET_BANK_PASSWORD_RESET_ACK, CLPFBankPasswordResetAck{}, {{"Password", "444444"}});
   EXPECT_EQ(Vaults().GetBankPassword(), "444444");
   EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_PASSWORD_RESET_ACK));
+  EXPECT_TRUE(lobby::HasVaultPassword());
+  lobby::ForgetVaultPassword();  // as the login screen does
+  EXPECT_FALSE(lobby::HasVaultPassword());
   EXPECT_EQ(Controller().player->bank_password_flag, 1) << "a password was set";
 
   const CLPFItemInfo gold{.item_id = 0, .item_sub_id = 2, .item_count = 500};
   Deliver(msg_type::NET_BANK_ITEM_QUERY_ACK, CLPFBankItemQueryAck{.item_len = 1, .items = {gold}});
   ASSERT_EQ(Vaults().GetBankItemInfoList().size(), 1u);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_ITEM_QUERY_ACK));
   const auto asked = [](int64_t count) {
     return ValueMap{{"Item", Value(std::make_shared<const CLPFItemInfo>(
                                  CLPFItemInfo{.item_id = 0, .item_sub_id = 2, .item_count = count}))}};
   };
   Deliver(msg_type::NET_BANK_ITEM_STORE_ACK, CLPFBankItemStoreAck{}, asked(200));
   EXPECT_EQ(Vaults().GetBankItemInfoList()[0].ItemCount, 700);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_ITEM_STORE_ACK));
   Deliver(msg_type::NET_BANK_ITEM_FETCH_ACK, CLPFBankItemFetchAck{}, asked(100));
   EXPECT_EQ(Vaults().GetBankItemInfoList()[0].ItemCount, 600);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_ITEM_FETCH_ACK));
   Deliver(msg_type::NET_BANK_ITEM_SEND_ACK, CLPFBankItemSendAck{}, asked(50));
   EXPECT_EQ(Vaults().GetBankItemInfoList()[0].ItemCount, 550);
   EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_ITEM_SEND_ACK));
+  Deliver(msg_type::NET_BANK_ITEM_LOG_QUERY_ACK, CLPFBankItemLogQueryAck{.log_length = 2, .log_array = {{}, {}}});
+  EXPECT_EQ(Vaults().GetBankItemLogInfoList().size(), 2u);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_ITEM_LOG_QUERY_ACK));
+}
+
+TEST_F(HubKeeps, TheAgentsFiguresAreKeptAsTheServerGivesThem) {
+  Deliver(msg_type::NET_AGENT_QUERY_INFO_ACK,
+          CLPFAgentQueryInfoAck{.url_params = "a=1", .current_assets = 5, .today_assets = 6, .history_assets = 7});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_AGENT_QUERY_INFO_ACK));
+  EXPECT_EQ(Agents().GetAgentParams(), "a=1");
+  EXPECT_EQ(Agents().GetAgentCurrentAssets(), 5);
+  EXPECT_EQ(Agents().GetAgentTodayAssets(), 6);
+  EXPECT_EQ(Agents().GetAgentHistoryAssets(), 7);
+  Deliver(msg_type::NET_AGENT_QUERY_SUB_AMOUNT_ACK,
+          CLPFAgentQuerySubAccountAmountAck{.total_amount = 9, .data_length = 1, .data_array = {{}}});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_AGENT_QUERY_SUB_AMOUNT_ACK));
+  EXPECT_EQ(Agents().GetAgentSubAccountAmount(), 9);
+  ASSERT_TRUE(Agents().GetAgentSubAccountAmountInfo());
+  EXPECT_EQ(Agents().GetAgentSubAccountAmountInfo()->size(), 1u);
 }
 
 TEST_F(HubKeeps, ContributionsArePagedIntoTheirPlacesAndAUsersFirstPageStartsHisListAgain) {
@@ -188,6 +218,7 @@ TEST_F(HubKeeps, ContributionsArePagedIntoTheirPlacesAndAUsersFirstPageStartsHis
   Deliver(msg_type::NET_AGENT_QUERY_SUB_LIST_ACK, page(first), {{"Page", 0}});
   Deliver(msg_type::NET_AGENT_QUERY_SUB_LIST_ACK, page({200, 201}), {{"Page", 1}});
   Deliver(msg_type::NET_AGENT_QUERY_SUB_LIST_ACK, page({300}), {{"Page", 0}});  // the first page again, shorter
+  EXPECT_TRUE(Raised(msg_type::CLIENT_AGENT_QUERY_SUB_LIST_ACK));
   const auto& list = Agents().GetAgentSubAccountList();
   ASSERT_EQ(list.size(), 22u);
   EXPECT_EQ(list[0].user_id, 300);
@@ -206,6 +237,7 @@ TEST_F(HubKeeps, ContributionsArePagedIntoTheirPlacesAndAUsersFirstPageStartsHis
   Deliver(msg_type::NET_AGENT_QUERY_USER_ACK, orders({3}), {{"UserId", 7}, {"Page", 1}});
   Deliver(msg_type::NET_AGENT_QUERY_USER_ACK, orders({9}), {{"UserId", 8}, {"Page", 0}});
   EXPECT_EQ(Agents().GetAgentContributionList(7).size(), 3u);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_AGENT_QUERY_USER_ACK));
   Deliver(msg_type::NET_AGENT_QUERY_USER_ACK, orders({4}), {{"UserId", 7}, {"Page", 0}});
   ASSERT_EQ(Agents().GetAgentContributionList(7).size(), 1u);
   EXPECT_EQ(Agents().GetAgentContributionList(7)[0].order_amount, 4);

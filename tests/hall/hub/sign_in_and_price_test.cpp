@@ -9,8 +9,10 @@
 #include "account/events/account_events.h"
 #include "account/events/guild_events.h"
 #include "account/events/mail_events.h"
+#include "account/events/rank_events.h"
 #include "account/events/shop_events.h"
 #include "account/events/task_events.h"
+#include "account/events/vault_events.h"
 #include "account/events/welfare_events.h"
 #include "base/format.h"
 #include "content/tables/global_tables.h"
@@ -19,9 +21,11 @@
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/agent_hub.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/first_charge_hub.h"
+#include "hall/hub/guild_hub.h"
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
@@ -30,7 +34,9 @@
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
+#include "hall/hub/vault_hub.h"
 #include "net/net_events.h"
+#include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/guild.h"
@@ -39,6 +45,7 @@
 #include "net/protocol/platform/ranking.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/tasks.h"
+#include "net/protocol/platform/vault.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/protocol/room/login_reply.h"
 #include "sandbox/sandbox.h"
@@ -80,6 +87,18 @@ class HubSignIn : public HubFixture {
     Deliver(msg_type::NET_GUILD_RECOMMENDLIST_ACK, CLPFGuildQueryRecommendListAck{.len = 1, .array = {{.id = 5}}},
             {{"OperationType", 2}});
     Deliver(msg_type::NET_GUILD_SEARCH_ACK, CLPFGuildSearchAck{.info = {.id = 5}});
+    Deliver(msg_type::NET_GUILD_QUERYINFO_ACK, CLPFGuildQueryInfoAck{.info = {.id = 5}}, {{"isOpenUI", false}});
+    Deliver(msg_type::NET_RANKINFO_ACK, CLPFGetRankListAck{}, {{"rankType", 1}});
+    Deliver(msg_type::NET_GAMERANK_ACK, CLPFGetGameRankListAck{});
+    Deliver(msg_type::NET_AGENT_QUERY_INFO_ACK, CLPFAgentQueryInfoAck{.url_params = "a=1", .current_assets = 5});
+    Deliver(msg_type::NET_AGENT_QUERY_SUB_AMOUNT_ACK, CLPFAgentQuerySubAccountAmountAck{.total_amount = 9});
+    Deliver(msg_type::NET_AGENT_QUERY_SUB_LIST_ACK,
+            CLPFAgentQueryContributionListAck{.data_length = 1, .data_array = {{.user_id = 8}}}, {{"Page", 0}});
+    Deliver(msg_type::NET_AGENT_QUERY_USER_ACK, CLPFAgentQueryContributionUserAck{.data_length = 1, .data_array = {{}}},
+            {{"UserId", 8}, {"Page", 0}});
+    Deliver(msg_type::NET_BANK_PASSWORD_VERIFY_ACK, CLPFBankPasswordVerifyAck{}, {{"Password", "123456"}});
+    Deliver(msg_type::NET_BANK_ITEM_QUERY_ACK, CLPFBankItemQueryAck{.item_len = 1, .items = {{.item_count = 1}}});
+    Deliver(msg_type::NET_BANK_ITEM_LOG_QUERY_ACK, CLPFBankItemLogQueryAck{.log_length = 1, .log_array = {{}}});
     Deliver(msg_type::NET_EXCARD_QUERY_ACK, CLPFCdkeyNumAck{.cdkey_Num = 4});
     ASSERT_EQ(ExchangeCards().GetCradNum(), 4);
     ASSERT_TRUE(Mails().GetAllMail());
@@ -120,6 +139,22 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_FALSE(Tasks().GetActiveInfo());
   EXPECT_TRUE(GuildSearches().GetGuildInfoList().empty());
   EXPECT_FALSE(GuildSearches().GetShowGuildInfoData());
+  EXPECT_FALSE(Guilds().GetGuildInfo());
+  EXPECT_FALSE(Ranks().GetRankInfo(1));
+  EXPECT_FALSE(Ranks().GetGameRank());
+  raised_.clear();
+  Ranks().TryGetRankInfo(1);
+  Ranks().GetGameRankListReq(1);
+  EXPECT_TRUE(raised_.empty()) << "asked for again, not shown from the last player's";
+  EXPECT_EQ(Agents().GetAgentParams(), "");
+  EXPECT_EQ(Agents().GetAgentCurrentAssets(), 0);
+  EXPECT_EQ(Agents().GetAgentSubAccountAmount(), 0);
+  EXPECT_FALSE(Agents().GetAgentSubAccountAmountInfo());
+  EXPECT_TRUE(Agents().GetAgentSubAccountList().empty());
+  EXPECT_TRUE(Agents().GetAgentContributionList(8).empty());
+  EXPECT_EQ(Vaults().GetBankPassword(), "");
+  EXPECT_TRUE(Vaults().GetBankItemInfoList().empty());
+  EXPECT_TRUE(Vaults().GetBankItemLogInfoList().empty());
   EXPECT_EQ(ExchangeCards().GetCradNum(), 0);  // the trades, a feature of their own, forget too
   Await("the bindings to be asked", [&] { return BindingQuestions() == asked + 1; });
 
