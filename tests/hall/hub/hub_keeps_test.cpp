@@ -207,7 +207,7 @@ TEST_F(HubKeeps, TheAgentsFiguresAreKeptAsTheServerGivesThem) {
 }
 
 TEST_F(HubKeeps, ContributionsArePagedIntoTheirPlacesAndAUsersFirstPageStartsHisListAgain) {
-  const auto page = [](std::vector<int32_t> users) {
+  const auto page = [](const std::vector<int32_t>& users) {
     CLPFAgentQueryContributionListAck ack;
     for (const int32_t user : users) ack.data_array.push_back({.user_id = user});
     ack.data_length = static_cast<int32_t>(ack.data_array.size());
@@ -227,7 +227,7 @@ TEST_F(HubKeeps, ContributionsArePagedIntoTheirPlacesAndAUsersFirstPageStartsHis
   EXPECT_EQ(list[20].user_id, 200);
   EXPECT_EQ(list[21].user_id, 201);
 
-  const auto orders = [](std::vector<int32_t> amounts) {
+  const auto orders = [](const std::vector<int32_t>& amounts) {
     CLPFAgentQueryContributionUserAck ack;
     for (const int32_t amount : amounts) ack.data_array.push_back({.order_amount = amount});
     ack.data_length = static_cast<int32_t>(ack.data_array.size());
