@@ -24,6 +24,7 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
 #include "framework/ui/ui_manager.h"
+#include "net/errcode_helper.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/gate.h"
 #include "net/protocol/room/login_reply.h"
@@ -237,6 +238,16 @@ TEST_F(SignIn, ARefusedLoginSaysWhyAndUntilWhen) {
   AwaitToast("您的账号已被封停，将于2025-07-01 12:00解封");
   EXPECT_FALSE(Controller().player);
   EXPECT_TRUE(IsOpen(enum_ui_type::LoginUI));
+
+  // A service not open yet says when it opens; another refusal has no date to give.
+  for (const auto& [code, until] : {std::pair<int8_t, std::string_view>{5, "，将于2025-07-01 12:00开放"}, {3, ""}}) {
+    Pass(kGuestButtonLockSeconds);
+    Server().Answer<CLGTLoginReq>(
+        CLGTLoginAck{.errcode = code, .extra_params = R"({"time_string":"2025-07-01 12:00"})"});
+    Tap("btnStartGame");
+    AwaitToast(errcode_helper::GetText<CLGTLoginAck>(code) + std::string(until));
+    EXPECT_FALSE(Controller().player);
+  }
 
   Pass(kGuestButtonLockSeconds);
   Tap("btnStartGame");

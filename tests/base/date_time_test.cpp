@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -113,6 +114,54 @@ TEST_F(Dates, WritesPatternsAndStopsArithmeticAtTheEnds) {
   EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
   EXPECT_THROW(DateTime(2024, 1, 1, 24), std::out_of_range);
   EXPECT_LT(DateTime(2024, 1, 1), DateTime(2024, 1, 2));
+}
+
+// Each field at its first and last value and one past, each number one digit too long, and the hours of the clock's
+// halves at noon and midnight.
+TEST_F(Dates, ReadsEachFieldToItsEdgesAndNoFurther) {
+  const struct {
+    std::string_view text;
+    std::string reading;
+  } cases[] = {
+      {"0001-01-01", "0001-01-01 00:00:00.000"},
+      {"9999-12-31 23:59:59", "9999-12-31 23:59:59.000"},
+      {"12/25/2024", "2024-12-25 00:00:00.000"},
+      {"2024-03-09 12:30", "2024-03-09 12:30:00.000"},
+      {"2024-03-09 12:05 PM", "2024-03-09 12:05:00.000"},
+      {"2024-03-09 11:05 pm", "2024-03-09 23:05:00.000"},
+      {"2024-03-09 11:05 AM", "2024-03-09 11:05:00.000"},
+      {"2024-03-09T00:00:00+05:30", "2024-03-09 02:30:00.000"},
+      {"2024-03-09T00:00:00+05", "2024-03-09 03:00:00.000"},
+      {"2024-03-09T00:00:00-0130", "2024-03-09 09:30:00.000"},
+  };
+  for (const auto& [text, reading] : cases) {
+    const auto time = DateTime::Parse(text);
+    ASSERT_TRUE(time) << text;
+    EXPECT_EQ(time->ToString("yyyy-MM-dd HH:mm:ss.fff"), reading) << text;
+  }
+  for (const std::string_view bad :
+       {"0000-12-31", "2024-00-01", "2024-01-32", "2024-03-09 8:", "2024-03-09 8:05:", "2024-03-09 8:05:60",
+        "2024-003-09", "2024-03-009", "003/09/2024", "3/009/2024", "3/9/24", "2024-03-09 008:05", "2024-03-09 8:005",
+        "2024-03-09 8:05:007", "2024-03-09T00:00:00+", "2024-03-09T00:00:00+05:301"}) {
+    EXPECT_EQ(DateTime::Parse(bad), std::nullopt) << bad;
+  }
+  for (const auto& [year, hour, minute, second] : std::initializer_list<std::array<int, 4>>{
+           {0, 0, 0, 0}, {2024, -1, 0, 0}, {2024, 0, -1, 0}, {2024, 0, 0, -1}, {2024, 0, 0, 60}}) {
+    EXPECT_THROW(DateTime(year, 1, 1, hour, minute, second), std::out_of_range) << year << " " << second;
+  }
+  EXPECT_EQ(DateTime().ToString("yyyy-MM-dd HH:mm"), "0001-01-01 00:00") << "the first instant";
+  EXPECT_EQ(DateTime().GetDayOfWeek(), DayOfWeek::Monday);
+  EXPECT_EQ(DateTime(2024, 3, 9).ToString("yyy yy y"), "2024 24 24");
+}
+
+// Local time an hour either side of the changes to and from summer time, where the offset of the instant sought
+// differs from the offset of the first guess.
+TEST_F(Dates, LocalTimeFindsItsOffsetAtTheChangesOfSummerTime) {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  EXPECT_EQ(DateTime::FromUnixMs(1'711'845'000'000, DateTimeKind::Local).ToString("MM-dd HH:mm"), "03-31 01:30");
+  EXPECT_EQ(DateTime(2024, 3, 31, 0, 30, 0).ToUnixMs(), 1'711'841'400'000);   // 2024-03-30 23:30 UTC
+  EXPECT_EQ(DateTime(2024, 10, 27, 0, 30, 0).ToUnixMs(), 1'729'981'800'000);  // 2024-10-26 22:30 UTC
 }
 
 }  // namespace

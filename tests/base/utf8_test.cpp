@@ -81,5 +81,87 @@ TEST(Utf8, CutsEndBetweenCharactersWithinTheLimit) {
   EXPECT_EQ(StripBom("\xEF\xBB\xBFx"), "x");
 }
 
+// Each range of lead bytes at its first and last character, and the bytes just outside what its second byte allows.
+TEST(Utf8, EachRangeReadsItsEndsAndRefusesTheirNeighbours) {
+  const struct {
+    std::string_view bytes;
+    std::u32string read;
+  } cases[] = {
+      {"\x7F", U"\x7F"},
+      {"\xC1\xBF", U"\xFFFD\xFFFD"},  // an overlong U+007F
+      {"\xC2\x80", U"\x80"},
+      {"\xC2\x7F", U"\xFFFD\x7F"},
+      {"\xC2\xC0", U"\xFFFD\xFFFD"},
+      {"\xDF\xBF", U"\x7FF"},
+      {"\xE0\x9F\xBF", U"\xFFFD\xFFFD\xFFFD"},  // an overlong U+07FF
+      {"\xE0\xA0\x80", U"\x800"},
+      {"\xE1\x80\x80", U"\x1000"},
+      {"\xE1\x80\x7F", U"\xFFFD\x7F"},
+      {"\xED\x9F\xBF", U"\xD7FF"},
+      {"\xEE\x80\x80", U"\xE000"},
+      {"\xEF\xBF\xBF", U"\xFFFF"},
+      {"\xEF\xBF\xC0", U"\xFFFD\xFFFD"},
+      {"\xF0\x8F\xBF\xBF", U"\xFFFD\xFFFD\xFFFD\xFFFD"},  // an overlong U+FFFF
+      {"\xF0\x90\x80\x80", U"\x10000"},
+      {"\xF1\x80\x80\x80", U"\x40000"},
+      {"\xF4\x8F\xBF\xBF", U"\x10FFFF"},
+      {"\xF5\x80\x80\x80", U"\xFFFD\xFFFD\xFFFD\xFFFD"},
+  };
+  for (const auto& [bytes, read] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+    EXPECT_EQ(ToCodePoints(bytes), read);
+    if (read.find(U'\xFFFD') == std::u32string::npos) {
+      EXPECT_EQ(FromCodePoints(read), bytes);
+    }
+  }
+}
+
+TEST(Utf8, WritingKeepsEachLengthToItsRangeAndReplacesWhatIsNoCharacter) {
+  const struct {
+    char32_t code_point;
+    std::string_view bytes;
+    size_t units;
+  } cases[] = {
+      {0x7F, "\x7F", 1},
+      {0x80, "\xC2\x80", 1},
+      {0x7FF, "\xDF\xBF", 1},
+      {0x800, "\xE0\xA0\x80", 1},
+      {0xD7FF, "\xED\x9F\xBF", 1},
+      {0xD800, kFffd, 1},
+      {0xDFFF, kFffd, 1},
+      {0xE000, "\xEE\x80\x80", 1},
+      {0xFFFF, "\xEF\xBF\xBF", 1},
+      {0x10000, "\xF0\x90\x80\x80", 2},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF", 2},
+      {0x110000, kFffd, 1},
+  };
+  for (const auto& [code_point, bytes, units] : cases) {
+    SCOPED_TRACE(static_cast<uint32_t>(code_point));
+    EXPECT_EQ(FromCodePoints(std::u32string(1, code_point)), bytes);
+    EXPECT_EQ(Utf16Length(bytes), units);
+    EXPECT_EQ(CutToUtf16Units(bytes, 1), units == 1 ? bytes : "");
+    EXPECT_EQ(FromUtf16(ToUtf16(bytes)), bytes);
+  }
+  EXPECT_EQ(ToUtf16("\xF0\x90\x80\x80"), (std::u16string{0xD800, 0xDC00}));
+  EXPECT_EQ(ToUtf16("\xF4\x8F\xBF\xBF"), (std::u16string{0xDBFF, 0xDFFF}));
+}
+
+TEST(Utf8, OnlyAHighSurrogateBeforeALowOneMakesAPair) {
+  const struct {
+    std::u16string units;
+    std::u32string read;
+  } cases[] = {
+      {{0xD7FF, 0xDC00}, U"\xD7FF\xFFFD"}, {{0xD800, 0xDC00}, U"\x10000"},      {{0xDBFF, 0xDFFF}, U"\x10FFFF"},
+      {{0xDC00, 0xDC00}, U"\xFFFD\xFFFD"}, {{0xD800, 0xDBFF}, U"\xFFFD\xFFFD"}, {{0xDBFF, 0xE000}, U"\xFFFD\xE000"},
+  };
+  for (const auto& [units, read] : cases) {
+    SCOPED_TRACE(testing::PrintToString(units));
+    EXPECT_EQ(FromUtf16(units), FromCodePoints(read));
+  }
+  // A high surrogate that ends the text stays alone, whatever stands behind the text in memory.
+  const std::u16string longer = {0xD83D, 0xDC1F};
+  EXPECT_EQ(FromUtf16(std::u16string_view(longer).substr(0, 1)), Fffd(1));
+}
+
 }  // namespace
 }  // namespace coral::test

@@ -110,5 +110,47 @@ TEST(Values, SharesRecordsAndHoldsObjectsWeakly) {
   EXPECT_EQ(held.GetKind(), Value::Kind::Object);
 }
 
+// Past 2^53 a double no longer tells whole numbers apart: two whole numbers are told apart by their digits, and a whole
+// number equals the double it rounds to.
+TEST(Values, EqualityAtTheEdgesOfTheKinds) {
+  constexpr int64_t kTwoTo53 = int64_t{1} << 53;
+  EXPECT_NE(Value(uint64_t{kTwoTo53 + 1}), Value(int64_t{kTwoTo53}));
+  EXPECT_NE(Value(int64_t{kTwoTo53}), Value(uint64_t{kTwoTo53 + 1}));
+  EXPECT_EQ(Value(int64_t{kTwoTo53 + 1}), Value(static_cast<double>(kTwoTo53)));
+
+  EXPECT_EQ(Value(ValueMap{{"a", 1}, {"b", 2}}), Value(ValueMap{{"b", 2}, {"a", 1}})) << "members in any order";
+  EXPECT_NE(Value(ValueMap{{"a", 1}}), Value(ValueMap{{"a", 1}, {"b", 2}}));
+  EXPECT_NE(Value(ValueMap{{"a", 1}, {"b", Value()}}), Value(ValueMap{{"a", 1}, {"c", 5}}))
+      << "a null member is no missing one";
+
+  Fish one;
+  Fish other;
+  EXPECT_EQ(Value(&one), Value(&one));
+  EXPECT_NE(Value(&one), Value(&other));
+  const auto prize = std::make_shared<const Prize>(Prize{.item_id = 3});
+  EXPECT_EQ(Value(prize), Value(prize));
+  EXPECT_NE(Value(prize), Value(std::make_shared<const Prize>(*prize))) << "records are the same by their sharing";
+}
+
+TEST(Values, WholeNumbersFromDoublesAndTextsStopAtTheTypesEnds) {
+  constexpr double kTwoTo63 = 9'223'372'036'854'775'808.0;
+  EXPECT_EQ(Value(-kTwoTo63).AsInt64(), std::numeric_limits<int64_t>::min());
+  EXPECT_THROW(Value(kTwoTo63).AsInt64(), ValueError);
+  EXPECT_THROW(Value(1e300).AsInt64(), ValueError);
+  EXPECT_THROW(Value(-1e300).AsInt64(), ValueError);
+  // Read as a double, one below the smallest would round to it.
+  EXPECT_THROW(Value("-9223372036854775809").AsInt64(), ValueError);
+  EXPECT_EQ(Value("-9.2e18").AsInt64(), -9'200'000'000'000'000'000);
+  EXPECT_EQ(Value(18'446'744'073'709'549'568.0).AsUInt64(), 18'446'744'073'709'549'568u);
+  EXPECT_THROW(Value(2 * kTwoTo63).AsUInt64(), ValueError);
+  EXPECT_THROW(Value(-1.0).AsUInt64(), ValueError);
+  EXPECT_EQ(Value(-0.5).AsUInt64(), 0u) << "toward zero";
+
+  EXPECT_EQ(Value(0.5).AsFloat(), 0.5f);
+  EXPECT_EQ(Value(static_cast<double>(std::numeric_limits<float>::max())).AsFloat(), std::numeric_limits<float>::max());
+  EXPECT_EQ(Value(std::numeric_limits<double>::infinity()).AsFloat(), std::numeric_limits<float>::infinity());
+  EXPECT_THROW(Value(-1e39).AsFloat(), ValueError);
+}
+
 }  // namespace
 }  // namespace coral::test

@@ -64,6 +64,10 @@ TEST(ConfigPackage, ADamagedPackageIsLoggedAndKeepsTheWholePairsBeforeTheFault) 
 
   const std::string content = std::string("\1Global\0", 8) + std::string(kGlobal) + std::string("\0Item\0[{", 8);
   EXPECT_EQ(ReadConfigPackage(Gzip(content)), (TableTexts{{"Global", std::string(kGlobal)}}));
+  // Each fault says which it is.
+  for (const std::string_view fault : {"damaged, cut short or too large", "it is empty", "in the middle of a table"}) {
+    EXPECT_NE(LoggedText().find(fault), std::string::npos) << fault;
+  }
 }
 
 TEST(ConfigPackage, OneThatUnpacksBeyondTheCapIsRefused) {
@@ -71,6 +75,9 @@ TEST(ConfigPackage, OneThatUnpacksBeyondTheCapIsRefused) {
   const std::string huge = std::string("\1Item\0", 6) + std::string(kMaxConfigPackageBytes, ' ') + std::string(1, '\0');
   EXPECT_TRUE(ReadConfigPackage(Gzip(huge)).empty());
   EXPECT_THROW(WriteConfigPackage({{"Item", std::string(kMaxConfigPackageBytes, ' ')}}), TableError);
+  // The largest package that may be written reads back whole: its version byte, "Item", two NULs and the text.
+  const std::string largest(kMaxConfigPackageBytes - 7, ' ');
+  EXPECT_EQ(ReadConfigPackage(WriteConfigPackage({{"Item", largest}})).at("Item").size(), largest.size());
 }
 
 std::set<std::string> FilesIn(const fs::path& folder) {
@@ -174,6 +181,21 @@ TEST_F(PackageDownload, TheNextLaunchLoadsTheStoredPackageAndTheBuiltInCopiesOfW
   EXPECT_TRUE(TableLoadHelper::HasLoaded(Md5Hex(*ReadFile(StoredPackage()))));
 }
 
+TEST_F(PackageDownload, LoadsAskedForWhileOneRunsRunInTurnAndAFolderInThePackagesPlaceGivesWay) {
+  const std::string md5 = Serve({{"Item", std::string(kItems)}});
+  fs::create_directories(StoredPackage() / "left behind");
+  int called = 0;
+  TableLoadHelper::LoadFromNet(Url(), md5, [&] { ++called; });
+  TableLoadHelper::LoadFromNet(Url(), md5, [&] { ++called; });
+  for (int round = 0; called < 2 && round < 100; ++round) {
+    Platform::Get().GetJobs().WaitForWork(100);
+    Platform::Get().GetJobs().Pump();
+  }
+  EXPECT_EQ(called, 2);
+  EXPECT_TRUE(TableLoadHelper::HasLoaded(md5));
+  EXPECT_EQ(Md5Hex(ReadFile(StoredPackage()).value_or("")), md5);
+}
+
 TEST_F(PackageDownload, AFailedDownloadOrWrongPackageIsLoggedAndChangesNothing) {
   ExpectError("下载配置文件失败");
   ExpectError("md5与远程不一致");
@@ -184,6 +206,7 @@ TEST_F(PackageDownload, AFailedDownloadOrWrongPackageIsLoggedAndChangesNothing) 
   const std::string second = Serve({{"Item", std::string(kDearerItems)}});
   Server().Content().Fail("config.pkg", sandbox::ContentServer::Fault::ErrorStatus, 1);
   EXPECT_FALSE(Fetch(second));
+  EXPECT_FALSE(TableLoadHelper::LastDownloadNotStored()) << "nothing came to be stored";
   Server().Content().Fail("config.pkg", sandbox::ContentServer::Fault::WrongBody, 1);
   EXPECT_FALSE(Fetch(second));
   EXPECT_EQ(TItemHelper::DataMap(), items);
@@ -193,8 +216,10 @@ TEST_F(PackageDownload, AFailedDownloadOrWrongPackageIsLoggedAndChangesNothing) 
 
 TEST_F(PackageDownload, AWriteThatFailsIsAnErrorAndKeepsTheStoredPackageWhole) {
   ExpectError("下载配置文件失败");
+  EXPECT_FALSE(TableLoadHelper::LastDownloadNotStored());
   const std::string first = Serve({{"Item", std::string(kItems)}});
   ASSERT_TRUE(Fetch(first));
+  EXPECT_FALSE(TableLoadHelper::LastDownloadNotStored());
   const auto items = TItemHelper::DataMap();
 
   const std::set<std::string> files_before = FilesIn(StoredPackage().parent_path());
@@ -205,11 +230,13 @@ TEST_F(PackageDownload, AWriteThatFailsIsAnErrorAndKeepsTheStoredPackageWhole) {
   {
     const FileSizeLimit limit(ReadFile(StoredPackage())->size() + 32);
     EXPECT_FALSE(Fetch(second));
+    EXPECT_TRUE(TableLoadHelper::LastDownloadNotStored());
   }
   EXPECT_EQ(Md5Hex(*ReadFile(StoredPackage())), first);
   EXPECT_EQ(TItemHelper::DataMap(), items);
   EXPECT_EQ(FilesIn(StoredPackage().parent_path()), files_before);
   EXPECT_TRUE(Fetch(second));
+  EXPECT_FALSE(TableLoadHelper::LastDownloadNotStored());
   EXPECT_EQ(ItemRow(kGoldItem)->UnitPrice, 2);
 }
 

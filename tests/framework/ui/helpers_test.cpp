@@ -71,9 +71,13 @@ TEST(NickNames, CountWideCharactersTwice) {
 
 TEST(NoticeTemplates, FillInArgumentsAndComputedValues) {
   const std::vector<std::string> one = {"x"};
-  const std::vector<std::string> numbers = {"3.5", "abc", "123456", "123456789012345", "1e18", "1e300"};
+  const std::vector<std::string> numbers = {
+      "3.5", "abc", "123456", "123456789012345", "1e18", "1e300", "9223372036854775808"};
   const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases = {
       {"A{0}B{{C}}", one, "AxB{C}"},
+      {"A}}B{{", one, "A}B{"},
+      {"{1}", one, ""},
+      {"{-1}", one, ""},
       {"{5}", one, ""},
       {"{}", one, ""},
       {"open {0", one, "open "},
@@ -85,8 +89,11 @@ TEST(NoticeTemplates, FillInArgumentsAndComputedValues) {
       // Amounts beyond 32 bits stay whole.
       {"{3|a/10000}", numbers, "12345678901"},
       {"{0|a}", numbers, "0|a"},
+      {"{0|a*b}", numbers, "0"},  // an operand that is no number counts as 0
       // Beyond the largest whole number, a result stops there; a product that overflows stops at the largest number.
       {"{4|a*10}", numbers, "9223372036854775807"},
+      {"{4|a*5}", numbers, "5000000000000000000"},
+      {"{6|a*1}", numbers, "9223372036854775807"},
       {"{4|a*-9.3}", numbers, "-9223372036854775808"},
       {"{5|a*1e300}", numbers, "9223372036854775807"},
       {"{4:N0|a*10}", numbers, "10,000,000,000,000,000,000"},
@@ -97,6 +104,17 @@ TEST(NoticeTemplates, FillInArgumentsAndComputedValues) {
 }
 
 using Broadcast = std::shared_ptr<const kxproto::CLPFMessageBroadcastNtf>;
+
+TEST(NoticeTemplates, ARepeatingNoticeShowsItsOwnTextAndOneThatIsNoListNothing) {
+  test::ExpectError("skipped a broadcast");
+  kxproto::CLPFMessageBroadcastNtf notice{.type = kRepeatingBroadcast, .content = R"([1, 2, 3, 4, "潮汐"])"};
+  EXPECT_EQ(NoticeText(notice), "潮汐");
+  notice.content = R"({"text": "潮汐"})";
+  EXPECT_EQ(NoticeText(notice), std::nullopt);
+  // Another type takes its words from the language table, which has none for it here.
+  notice = {.type = 3, .content = R"([1, 2, 3, 4, "潮汐"])"};
+  EXPECT_EQ(NoticeText(notice), std::nullopt);
+}
 
 Broadcast Notice(int type, std::string content) {
   auto notice = std::make_shared<kxproto::CLPFMessageBroadcastNtf>();
@@ -140,10 +158,34 @@ TEST(BroadcastSchedules, AnIntervalOfZeroShowsOnceAndALongDurationCostsNothing) 
   EXPECT_EQ(DueTimes(schedule, 12'000), (std::vector<uint64_t>{10'000, 10'000, 11'000, 12'000}));
 }
 
+TEST(BroadcastSchedules, ACancelKeepsTheOthersAndATimeIsHeldAtAboutThirtyThousandYears) {
+  BroadcastSchedule schedule;
+  schedule.Receive(Notice(12, R"([7, 100, 0, 0, "a"])"));
+  schedule.Receive(Notice(12, R"([8, 200, 0, 0, "b"])"));
+  schedule.Receive(Notice(13, "[8]"));
+  EXPECT_EQ(DueTimes(schedule, 1'000'000), std::vector<uint64_t>{100'000});
+  EXPECT_FALSE(schedule.IsRepeatDue(0));
+
+  schedule.Receive(Notice(12, R"([9, 100, 0, 0, "c"])"));
+  EXPECT_FALSE(schedule.IsRepeatDue(99'999)) << "a second is a thousand milliseconds";
+  EXPECT_TRUE(schedule.IsRepeatDue(100'000));
+  schedule.TakeNext(100'000);
+
+  // 2^40 seconds and one more is held at 2^40; 2^39 and one more is not held.
+  constexpr uint64_t kHeldMs = (uint64_t{1} << 40) * 1000;
+  schedule.Receive(Notice(12, R"([10, 1099511627777, 0, 0, "far"])"));
+  EXPECT_TRUE(schedule.IsRepeatDue(kHeldMs));
+  schedule.TakeNext(kHeldMs);
+  schedule.Receive(Notice(12, R"([11, 549755813889, 0, 0, "near"])"));
+  EXPECT_FALSE(schedule.IsRepeatDue(kHeldMs / 2));
+  EXPECT_TRUE(schedule.IsRepeatDue(kHeldMs / 2 + 1000));
+}
+
 TEST(BroadcastSchedules, DueRepeatsGoBeforeOneOffNoticesAndMalformedOnesAreSkipped) {
   test::ExpectError("skipped a broadcast");
   BroadcastSchedule schedule;
   EXPECT_FALSE(schedule.Receive(Notice(12, "[1, 2]")));
+  EXPECT_FALSE(schedule.Receive(Notice(12, "[1, 2, 0, 0]"))) << "a repeat without its text";
   EXPECT_FALSE(schedule.Receive(Notice(13, "nonsense")));
   const Broadcast once = Notice(3, "[]");
   const Broadcast repeat = Notice(12, R"([1, 5, 0, 0, "r"])");

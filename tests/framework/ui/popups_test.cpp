@@ -86,6 +86,18 @@ TEST_F(Popups, AOneButtonBoxCountsDownAndRunsItsActionHoweverItCloses) {
   EXPECT_EQ(oks, 1);
 }
 
+// The last second is shown its whole length before the box closes.
+TEST_F(Popups, ABoxCountsDownToItsLastSecondAndClosesAfterIt) {
+  UI().OpenMessageBoxUI({.content = "领取成功", .count_time = 3});
+  AwaitScreen(T::MessageBoxUI);
+  Await(
+      "the last second", [&] { return Text("txtCountdown") == "(1秒过后自动关闭)"; }, 5);
+  Pass(0.8);
+  EXPECT_TRUE(UI().FindUIByUIType(T::MessageBoxUI)) << "the last second is not cut short";
+  Pass(0.4);
+  EXPECT_FALSE(UI().FindUIByUIType(T::MessageBoxUI));
+}
+
 TEST_F(Popups, ATwoButtonBoxConfirmsOnlyByItsOKButton) {
   std::vector<std::string> answers;
   const auto ask = [&] {

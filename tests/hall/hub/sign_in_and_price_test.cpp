@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "account/events/account_events.h"
+#include "account/events/guild_events.h"
 #include "account/events/mail_events.h"
+#include "account/events/rank_events.h"
 #include "account/events/shop_events.h"
+#include "account/events/task_events.h"
+#include "account/events/vault_events.h"
 #include "account/events/welfare_events.h"
 #include "base/format.h"
 #include "content/tables/global_tables.h"
@@ -17,18 +21,31 @@
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/agent_hub.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/first_charge_hub.h"
+#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_search_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
+#include "hall/hub/rank_hub.h"
+#include "hall/hub/shop_hub.h"
 #include "hall/hub/sign_in_hub.h"
+#include "hall/hub/task_hub.h"
+#include "hall/hub/vault_hub.h"
 #include "net/net_events.h"
+#include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
+#include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/ranking.h"
+#include "net/protocol/platform/shop.h"
+#include "net/protocol/platform/tasks.h"
+#include "net/protocol/platform/vault.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/protocol/room/login_reply.h"
 #include "sandbox/sandbox.h"
@@ -63,7 +80,25 @@ class HubSignIn : public HubFixture {
     Deliver(msg_type::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {9, 3}});
     Deliver(msg_type::NET_ACCOUNT_BIND_STATE_ACK,
             CLPFAccountBindStateAck{.bind_type_length = 1, .bind_type_array = {kWechatBinding}});
-    Deliver(msg_type::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 3, .total_days = 5});
+    Deliver(msg_type::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 3, .today_signed = 1, .total_days = 5});
+    Deliver(msg_type::NET_MAIL_CONTENT_ACK, CLPFMailBatchQueryContentAck{.result_len = 1, .result_array = {{.id = 9}}});
+    Deliver(msg_type::NET_SHOP_BUYCOUNT_QUERY, CLPFShopQueryBuyCountAck{});
+    Deliver(msg_type::NET_TASK_QUERY_ACK, CLPFTaskQueryAck{});
+    Deliver(msg_type::NET_GUILD_RECOMMENDLIST_ACK, CLPFGuildQueryRecommendListAck{.len = 1, .array = {{.id = 5}}},
+            {{"OperationType", 2}});
+    Deliver(msg_type::NET_GUILD_SEARCH_ACK, CLPFGuildSearchAck{.info = {.id = 5}});
+    Deliver(msg_type::NET_GUILD_QUERYINFO_ACK, CLPFGuildQueryInfoAck{.info = {.id = 5}}, {{"isOpenUI", false}});
+    Deliver(msg_type::NET_RANKINFO_ACK, CLPFGetRankListAck{}, {{"rankType", 1}});
+    Deliver(msg_type::NET_GAMERANK_ACK, CLPFGetGameRankListAck{});
+    Deliver(msg_type::NET_AGENT_QUERY_INFO_ACK, CLPFAgentQueryInfoAck{.url_params = "a=1", .current_assets = 5});
+    Deliver(msg_type::NET_AGENT_QUERY_SUB_AMOUNT_ACK, CLPFAgentQuerySubAccountAmountAck{.total_amount = 9});
+    Deliver(msg_type::NET_AGENT_QUERY_SUB_LIST_ACK,
+            CLPFAgentQueryContributionListAck{.data_length = 1, .data_array = {{.user_id = 8}}}, {{"Page", 0}});
+    Deliver(msg_type::NET_AGENT_QUERY_USER_ACK, CLPFAgentQueryContributionUserAck{.data_length = 1, .data_array = {{}}},
+            {{"UserId", 8}, {"Page", 0}});
+    Deliver(msg_type::NET_BANK_PASSWORD_VERIFY_ACK, CLPFBankPasswordVerifyAck{}, {{"Password", "123456"}});
+    Deliver(msg_type::NET_BANK_ITEM_QUERY_ACK, CLPFBankItemQueryAck{.item_len = 1, .items = {{.item_count = 1}}});
+    Deliver(msg_type::NET_BANK_ITEM_LOG_QUERY_ACK, CLPFBankItemLogQueryAck{.log_length = 1, .log_array = {{}}});
     Deliver(msg_type::NET_EXCARD_QUERY_ACK, CLPFCdkeyNumAck{.cdkey_Num = 4});
     ASSERT_EQ(ExchangeCards().GetCradNum(), 4);
     ASSERT_TRUE(Mails().GetAllMail());
@@ -96,6 +131,30 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_FALSE(Accounts().HasAccountBindState());
   EXPECT_TRUE(Accounts().GetAccountBindStateList().empty());
   EXPECT_EQ(SignIns().GetSignDays(), -1);
+  EXPECT_EQ(SignIns().GetTotalDays(), 0);
+  EXPECT_EQ(SignIns().GetTodaySigned(), 0);
+  EXPECT_TRUE(Mails().GetAllMailInfo().empty());
+  for (const int32_t type : {0, 1, 2}) EXPECT_EQ(Shops().GetShopBuyCountData(type), nullptr) << type;
+  EXPECT_FALSE(Tasks().GetTaskInfo());
+  EXPECT_FALSE(Tasks().GetActiveInfo());
+  EXPECT_TRUE(GuildSearches().GetGuildInfoList().empty());
+  EXPECT_FALSE(GuildSearches().GetShowGuildInfoData());
+  EXPECT_FALSE(Guilds().GetGuildInfo());
+  EXPECT_FALSE(Ranks().GetRankInfo(1));
+  EXPECT_FALSE(Ranks().GetGameRank());
+  raised_.clear();
+  Ranks().TryGetRankInfo(1);
+  Ranks().GetGameRankListReq(1);
+  EXPECT_TRUE(raised_.empty()) << "asked for again, not shown from the last player's";
+  EXPECT_EQ(Agents().GetAgentParams(), "");
+  EXPECT_EQ(Agents().GetAgentCurrentAssets(), 0);
+  EXPECT_EQ(Agents().GetAgentSubAccountAmount(), 0);
+  EXPECT_FALSE(Agents().GetAgentSubAccountAmountInfo());
+  EXPECT_TRUE(Agents().GetAgentSubAccountList().empty());
+  EXPECT_TRUE(Agents().GetAgentContributionList(8).empty());
+  EXPECT_EQ(Vaults().GetBankPassword(), "");
+  EXPECT_TRUE(Vaults().GetBankItemInfoList().empty());
+  EXPECT_TRUE(Vaults().GetBankItemLogInfoList().empty());
   EXPECT_EQ(ExchangeCards().GetCradNum(), 0);  // the trades, a feature of their own, forget too
   Await("the bindings to be asked", [&] { return BindingQuestions() == asked + 1; });
 
@@ -106,6 +165,29 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_TRUE(Mails().GetAllMail());
   SignIn(guest_ + 1);
   EXPECT_TRUE(Mails().GetAllMail());
+}
+
+// What the hub asks the server for when an answer leaves it short: the lists that a sign-in changes, the counts of an
+// item it cannot count itself, the contents of mail it does not hold, and a ranking that has gone stale.
+TEST_F(HubSignIn, AnAnswerThatLeavesTheHubShortAsksForWhatItLacks) {
+  const auto asks = [&]<class Request>(std::string_view what, const std::function<void()>& answer) {
+    const size_t before = Server().Received<Request>().size();
+    answer();
+    Await(
+        what, [&] { return Server().Received<Request>().size() > before; }, 5);
+  };
+  asks.operator()<CLPFTaskQueryReq>("the tasks after a sign-in",
+                                    [&] { Deliver(msg_type::NET_ACT_SIGN, CLPFActSignAck{}); });
+  asks.operator()<CLPFTaskAchieveQueryInfoReq>("the achievements after a sign-in",
+                                               [&] { Deliver(msg_type::NET_ACT_SIGN, CLPFActSignAck{}); });
+  asks.operator()<CLPFShopQueryBuyCountReq>("the counts of an item listed nowhere", [&] {
+    Deliver(msg_type::NET_SHOP_BUY, CLPFShopBuyAck{}, {{"shopId", 404}});
+  });
+  asks.operator()<CLPFMailBatchQueryContentReq>("the contents of mail not held", [&] {
+    Deliver(msg_type::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {9, 3}});
+    Mails().ReqMoreMail();
+  });
+  asks.operator()<CLPFGetRankListReq>("a ranking never fetched", [&] { Ranks().TryGetRankInfo(2); });
 }
 
 using HubPrices = HubFixture;

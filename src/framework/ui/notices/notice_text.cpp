@@ -15,8 +15,9 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
+// Read with a checked index, so that a bound gone wrong throws rather than reads beside the arguments.
 const std::string* ArgumentAt(const Arguments& arguments, std::optional<int> index) {
-  return index && *index >= 0 && *index < std::ssize(arguments) ? &arguments[*index] : nullptr;
+  return index && *index >= 0 && *index < std::ssize(arguments) ? &arguments.at(*index) : nullptr;
 }
 
 // Towards zero, and beyond the ends of the type held at them.
