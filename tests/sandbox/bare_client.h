@@ -60,6 +60,8 @@ Value CallWebApi(Sandbox& sandbox, const std::string& method, Parameters paramet
 
 class SandboxTest : public ::testing::Test {
  protected:
+  // A day of the clock, in seconds.
+  static constexpr double kDay = 86'400;
   // Noon on a Saturday, UTC.
   ManualClock clock_{1'750'507'200'000};
   test::TempFolder content_;

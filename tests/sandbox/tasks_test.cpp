@@ -11,7 +11,6 @@
 namespace coral::sandbox {
 namespace {
 
-constexpr double kDay = 86'400;
 constexpr int32_t kCatchFiftyFish = 2;
 constexpr int32_t kCatchThousandsOfFish = 102;
 constexpr int32_t kSignFiveDays = 101;

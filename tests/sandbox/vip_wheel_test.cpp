@@ -10,8 +10,6 @@
 namespace coral::sandbox {
 namespace {
 
-constexpr double kDay = 86'400;
-
 class VipWheel : public SandboxTest {
  protected:
   BareClient client_{sandbox_};
