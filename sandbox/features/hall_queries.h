@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "sandbox/feature.h"
@@ -37,8 +38,11 @@ class HallQueriesFeature final : public Feature {
     int32_t used = 0;
   };
   // A VIP level's spins a day, as its description promises: two at the first level, one more at each after it, none
-  // below it.
-  static int32_t VipWheelSpins(int32_t vip_level) { return vip_level > 0 ? vip_level + 1 : 0; }
+  // below it, and no more than the count can hold.
+  static int32_t VipWheelSpins(int32_t vip_level) {
+    if (vip_level <= 0) return 0;
+    return vip_level < std::numeric_limits<int32_t>::max() ? vip_level + 1 : vip_level;
+  }
   struct GoldenPig {
     int32_t welfare = 0;
     bool broken = false;

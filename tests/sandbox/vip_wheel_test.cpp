@@ -2,6 +2,8 @@
 // promises, none below the first, and a new day gives the spins again.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "net/protocol/platform/welfare.h"
 #include "net/protocol/room/login_reply.h"
 #include "sandbox/features/hall_queries.h"
@@ -34,6 +36,9 @@ TEST_F(VipWheel, EachLevelSpinsAsOftenADayAsItsDescriptionSays) {
     const auto query = client_.Ask(CLPFQueryVipWheelReq{});
     EXPECT_EQ(query.used_count, level.spins) << level.vip_level;
   }
+  // The highest level has as many as the count holds.
+  constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(HallQueriesFeature::VipWheelSpins(kHighest), kHighest);
   // The next day the wheel turns again.
   clock_.Advance(kDay);
   EXPECT_EQ(client_.Ask(CLPFQueryVipWheelReq{}).used_count, 0);

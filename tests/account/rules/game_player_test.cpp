@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/object.h"
 #include "base/singleton.h"
 #include "content/tables/room_tables.h"
@@ -29,6 +30,9 @@ constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 class Profile : public testing::Test {
  protected:
   void SetUp() override {
+    // The server's clock runs on from the login by the device's: held still, so that a slow processor reads the
+    // login's own time.
+    Clock::Install(&clock_);
     Bus().AddListener<CurrencyChanged>(listener_, [this](const CurrencyChanged& event) { gold_.push_back(event); });
     Bus().AddListener<DiamondChanged>(listener_, [this](const DiamondChanged& event) { diamonds_.push_back(event); });
     Bus().AddListener<IntegralChanged>(listener_, [this](const IntegralChanged& event) { integral_.push_back(event); });
@@ -38,7 +42,10 @@ class Profile : public testing::Test {
     Bus().AddListener<VipLevelChanged>(listener_, [this](const VipLevelChanged& event) { vip_.push_back(event); });
     Bus().AddListener(msg_type::ROOM_PLAYER_LASER_ENERGY_CHANGE, listener_, [this](const Message&) { ++laser_; });
   }
-  void TearDown() override { ShutDownSingletons(); }
+  void TearDown() override {
+    ShutDownSingletons();
+    Clock::Install(nullptr);
+  }
 
   static GamePlayer SignIn(const std::string& extras, std::vector<kxproto::CLGTItemInfo> items = {}) {
     kxproto::CLGTLoginAck login{.user_id = 1'000'231, .nickname = "阿珊", .diamond = 20, .currency = 500};
@@ -52,6 +59,7 @@ class Profile : public testing::Test {
   Object listener_;
   std::vector<CurrencyChanged> gold_;
   std::vector<DiamondChanged> diamonds_;
+  ManualClock clock_{1'600'000'000'000};
   std::vector<IntegralChanged> integral_;
   std::vector<int32_t> guilds_;
   std::vector<VipLevelChanged> vip_;
