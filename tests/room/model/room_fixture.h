@@ -94,7 +94,8 @@ class FakeScene final : public RoomScene {
   Vec2 canvas{1920, 1080};
   // The bullets whose objects have left the screen.
   std::set<int32_t> off_screen;
-  Vec2 fire_point{960, 0};
+  // None where a seat has no cannon to fire from.
+  std::optional<Vec2> fire_point = Vec2{960, 0};
   // The cannons that bullets were asked to leave from, in order.
   std::vector<int32_t> fired_from;
 };
