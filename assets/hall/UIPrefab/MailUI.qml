@@ -9,10 +9,8 @@ Item {
         objectName: "Content_Mail"
         anchors.fill: parent
 
-        Scrim {}
-        PanelFrame {
-        anchors { centerIn: parent; verticalCenterOffset: 16 }
-        width: 1400; height: 840
+        // The panel shrinks whole, about the middle of the safe area, on a window too narrow for it.
+        Dialog {
         title: "邮件"
 
         Item {

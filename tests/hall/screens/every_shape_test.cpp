@@ -1,16 +1,22 @@
-// The hall's screens at every shape of window the game fills: the login, the lobby, the shop and the welfare centre
-// reach the window's edges, and every button a player reaches at 16:9 is on the screen and takes a tap.
+// The hall's screens at every shape of window the game fills: the login, the lobby, the shop, the welfare centre, the
+// bag, the mail, the rankings and the settings reach the window's edges, and every button a player reaches at 16:9 is
+// on the screen and takes a tap.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "base/format.h"
 #include "engine/screen.h"
+#include "framework/core/ui_types/knapsack_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/mail_ui.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/notice_ui.h"
+#include "framework/core/ui_types/rank_ui.h"
 #include "framework/core/ui_types/recharge_ui.h"
+#include "framework/core/ui_types/setting_ui.h"
 #include "framework/core/ui_types/welfare_ui.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/ui_manager.h"
@@ -42,6 +48,25 @@ TEST_F(EveryShape, TheLoginLobbyShopAndWelfareCentreFillTheWindowAndKeepTheirBut
   Tap("btnWelfare");
   AwaitScreen(enum_ui_type::WelfareUI);
   LookAtEveryShape(Open(enum_ui_type::WelfareUI), "WelfareUI");
+}
+
+// The bag, the mail, the rankings and the settings, each opened from the lobby as the player does, keep their buttons
+// on the screen, clear of each other, at every shape.
+TEST_F(EveryShape, TheBagMailRankingsAndSettingsKeepTheirButtons) {
+  EnterLobby();
+  const auto look_at = [&](std::string_view button, UIType type, std::string_view name) {
+    Tap(button);
+    AwaitScreen(type);
+    Pass(1);
+    LookAtEveryShape(Open(type), name);
+    UI().CloseUI(type);
+    Await("the screen to close", [&] { return !IsOpen(type); });
+    Pass(0.5);
+  };
+  look_at("btnGoods", enum_ui_type::KnapsackUI, "KnapsackUI");
+  look_at("btnMail", enum_ui_type::MailUI, "MailUI");
+  look_at("btnRank", enum_ui_type::RankUI, "RankUI");
+  look_at("btnSetting", enum_ui_type::SettingUI, "SettingUI");
 }
 
 // A tablet opens the lobby at 4:3: the player's strip shrinks about its corner, clear of the buttons beside it, and

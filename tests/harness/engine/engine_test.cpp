@@ -129,7 +129,7 @@ void EngineFixture::ResizeWindow(int width, int height) {
 }
 
 const std::vector<EngineFixture::WindowShape> EngineFixture::kShapes = {
-    {1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2520, 1080}};
+    {1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}, {2400, 1080}, {2520, 1080}, {2560, 1440}};
 const std::vector<EngineFixture::WindowShape> EngineFixture::kPhonesWithInsets = {{2400, 1080}, {1280, 720}};
 
 void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, Look look) {
