@@ -2,6 +2,7 @@
 // the hub already holds, and how long a list is kept before it is asked for again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,57 @@ TEST_F(HubKeeps, AMailFetchedIsDoneReadOnceKeepsItsGoodsAndRemovedOrInvalidIsGon
   EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{2}));
   EXPECT_EQ(Mails().GetMailInfoById(4), nullptr);
   EXPECT_EQ(Mails().GetAllMailInfo().size(), 1u);
+}
+
+// Every answer about mail moves the dot, and the notices change the list the mailbox shows.
+TEST_F(HubKeeps, MailArrivingOrDeletedChangesTheListAndEveryAnswerMovesTheDot) {
+  Deliver(msg_type::NET_MAIL_ARRIVE_NTF, CLPFMailArriveNtf{.mail_info = {.id = 8}});
+  EXPECT_FALSE(Mails().GetAllMail()) << "without a list the mailbox fetches it whole";
+  EXPECT_EQ(Mails().GetMailInfoById(8), nullptr);
+  Deliver(msg_type::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {5, 6}});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_ALL_MAIL_ACK));
+
+  Controller().player->has_un_read_mail = 0;
+  Deliver(msg_type::NET_MAIL_ARRIVE_NTF, CLPFMailArriveNtf{.mail_info = {.id = 9, .state = 1}});
+  EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{9, 5, 6})) << "the newest first";
+  ASSERT_NE(Mails().GetMailInfoById(9), nullptr);
+  EXPECT_EQ(Mails().GetMailInfoById(9)->state, 1);
+  EXPECT_EQ(Controller().player->has_un_read_mail, 1);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_REDDOT_MAIL_REFRESH));
+  EXPECT_TRUE(Raised(msg_type::CLIENT_MAIL_REFRESH));
+
+  Deliver(msg_type::NET_MAIL_DELETE_NTF, CLPFMailDeleteNtf{.mail_id = 5});
+  EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{9, 6}));
+  EXPECT_TRUE(Raised(msg_type::CLIENT_MAIL_REFRESH));
+  Deliver(msg_type::NET_MAIL_DELETE_NTF, CLPFMailDeleteNtf{.mail_id = 404});
+  EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{9, 6})) << "an id not held removes nothing";
+
+  const struct {
+    const char* name;
+    std::function<void()> answer;
+  } answers[] = {
+      {"read",
+       [&] {
+         Deliver(msg_type::NET_MAIL_ACCESS_ACK, CLPFMailAccessAck{}, {{"accessId", 9}});
+       }},
+      {"fetched",
+       [&] {
+         Deliver(msg_type::NET_MAIL_FETCH_ACK, CLPFMailFetchItemAck{}, {{"fetchId", 9}});
+       }},
+      {"removed",
+       [&] { Deliver(msg_type::NET_MAIL_REMOVE_ACK, CLPFMailRemoveAck{.removed_len = 1, .removed_ids = {6}}); }},
+  };
+  for (const auto& answer : answers) {
+    SCOPED_TRACE(answer.name);
+    Controller().player->has_un_read_mail = 1;
+    answer.answer();
+    EXPECT_EQ(Controller().player->has_un_read_mail, 0);
+    EXPECT_TRUE(Raised(msg_type::CLIENT_REDDOT_MAIL_REFRESH));
+    EXPECT_TRUE(Raised(msg_type::CLIENT_ALL_MAIL_ACK)) << "the list is shown again";
+  }
+  EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{9}));
+  Deliver(msg_type::NET_MAIL_REMOVE_ACK, CLPFMailRemoveAck{.errcode = 1, .removed_len = 1, .removed_ids = {9}});
+  EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{9})) << "a refusal removes nothing it names";
 }
 
 TEST_F(HubKeeps, TheVaultKeepsThePasswordThatTheServerTookAndWhatMovesInAndOut) {

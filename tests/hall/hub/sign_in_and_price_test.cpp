@@ -35,6 +35,7 @@
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/vault_hub.h"
+#include "hall/hub/welfare_pig_hub.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/binding.h"
@@ -188,6 +189,14 @@ TEST_F(HubSignIn, AnAnswerThatLeavesTheHubShortAsksForWhatItLacks) {
     Mails().ReqMoreMail();
   });
   asks.operator()<CLPFGetRankListReq>("a ranking never fetched", [&] { Ranks().TryGetRankInfo(2); });
+  asks.operator()<CLPFMailAccessReq>("a mail read", [&] { Mails().ReqMailAccess(9); });
+  asks.operator()<CLPFMailFetchItemReq>("a mail's goods", [&] { Mails().ReqMailFetchItem(9); });
+  asks.operator()<CLPFMailRemoveReq>("mail removed", [&] { Mails().ReqMailRemove(1, {9}); });
+  asks.operator()<CLPFWelfarePigQueryInfoReq>("the pig", [&] { WelfarePigs().SendWelfarePigQueryReq(); });
+  asks.operator()<CLPFWelfarePigFetchMaterialReq>("the pig's hammer",
+                                                  [&] { WelfarePigs().SendWelfarePigFetchMaterialReq(); });
+  asks.operator()<CLPFWelfarePigBrokenReq>("the pig broken", [&] { WelfarePigs().SendWelfarePigBrokenReq(); });
+  asks.operator()<CLPFWelfarePigSearchReq>("the pig searched", [&] { WelfarePigs().SendWelfarePigSearchReq(); });
 }
 
 using HubPrices = HubFixture;
