@@ -83,10 +83,7 @@ class StripShader final : public QSGMaterialShader {
   // A picture that may show what lies under it, or one faded, is blended as Qt blends it.
   bool updateGraphicsPipelineState(RenderState& state, GraphicsPipelineState* pipeline, QSGMaterial* now,
                                    QSGMaterial* /*before*/) override {
-    const bool blend = !static_cast<StripMaterial*>(now)->opaque || state.opacity() < 1;
-    if (pipeline->blendEnable == blend) return false;
-    pipeline->blendEnable = blend;
-    return true;
+    return coral::ui::BlendUnlessOpaque(state, *pipeline, static_cast<StripMaterial*>(now)->opaque);
   }
 };
 

@@ -22,10 +22,7 @@ class OpaqueBandShader final : public QSGMaterialShader {
   // Faded, the bands show what lies under them, and are blended as Qt blends them.
   bool updateGraphicsPipelineState(RenderState& state, GraphicsPipelineState* pipeline, QSGMaterial* /*now*/,
                                    QSGMaterial* /*before*/) override {
-    const bool blend = state.opacity() < 1;
-    if (pipeline->blendEnable == blend) return false;
-    pipeline->blendEnable = blend;
-    return true;
+    return BlendUnlessOpaque(state, *pipeline, true);
   }
 };
 

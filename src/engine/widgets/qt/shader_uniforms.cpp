@@ -25,4 +25,12 @@ bool WriteMatrixAndOpacity(QSGMaterialShader::RenderState& state) {
   return changed;
 }
 
+bool BlendUnlessOpaque(QSGMaterialShader::RenderState& state, QSGMaterialShader::GraphicsPipelineState& pipeline,
+                       bool opaque) {
+  const bool blend = !opaque || state.opacity() < 1;
+  if (pipeline.blendEnable == blend) return false;
+  pipeline.blendEnable = blend;
+  return true;
+}
+
 }  // namespace coral::ui
