@@ -2,13 +2,13 @@
 // client's balances held against the server's.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "account/game_player.h"
 #include "base/format.h"
 #include "engine/node.h"
-#include "engine/widgets/label.h"
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
@@ -59,12 +59,7 @@ class ActivityFlow : public FlowTest {
 
   // Until a toast with that text shows.
   void AwaitToast(std::string_view text) {
-    Await(std::string("the toast ") + std::string(text), [&] {
-      for (const Ref<Node>& toast : Controller().HintMessage().Children()) {
-        if (toast->ActiveSelf() && toast->Child("TipsFont").Require<ui::Label>().Text() == text) return true;
-      }
-      return false;
-    });
+    Await(std::string("the toast ") + std::string(text), [&] { return std::ranges::count(ToastsShown(), text) > 0; });
   }
 
   int64_t Held(ItemKey item) const {

@@ -12,7 +12,6 @@
 #include "content/update/app_root.h"
 #include "engine/engine.h"
 #include "engine/screen.h"
-#include "engine/widgets/label.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/fishing_select_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
@@ -274,11 +273,7 @@ TEST_F(InnerGame, WithNoGameListedTheCardSaysSo) {
   RunHallScript("DestoryInnerGame()");
   Tap("Unopen");
   Pass(0.5);
-  std::vector<std::string> toasts;
-  for (const Ref<Node>& toast : Controller().HintMessage().Children()) {
-    if (toast->ActiveSelf()) toasts.push_back(toast->Child("TipsFont").Require<ui::Label>().Text());
-  }
-  EXPECT_EQ(toasts, std::vector<std::string>{"暂未开放"});
+  EXPECT_EQ(test::ToastsShown(), std::vector<std::string>{"暂未开放"});
   EXPECT_FALSE(Shown("btnTap"));
 }
 

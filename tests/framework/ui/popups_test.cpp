@@ -35,6 +35,7 @@
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/platform/notices.h"
 #include "tests/framework/ui/ui_test.h"
+#include "tests/harness/flow/flow_test.h"
 
 namespace coral::test {
 namespace {
@@ -44,15 +45,6 @@ namespace T = enum_ui_type;
 class Popups : public UITest {
  protected:
   Popups() { Launched(); }
-
-  // The toasts on display, by their texts.
-  std::vector<std::string> ToastsShown() const {
-    std::vector<std::string> texts;
-    for (const Ref<Node>& toast : Controller().HintMessage().Children()) {
-      if (toast->ActiveSelf()) texts.push_back(toast->Child("TipsFont").Require<ui::Label>().Text());
-    }
-    return texts;
-  }
 
   // The texts of the shown cells under `parent`.
   std::vector<std::string> CellTexts(std::string_view parent, std::string_view label) const {

@@ -9,7 +9,6 @@
 #include "account/events/guild_events.h"
 #include "account/events/mail_events.h"
 #include "account/events/shop_events.h"
-#include "engine/widgets/label.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/guild.h"
@@ -26,17 +25,9 @@ constexpr std::string_view kDone = "操作成功";
 
 class DoneToasts : public HubFixture {
  protected:
-  // The texts of the toasts on screen now.
-  std::vector<std::string> Toasts() {
-    std::vector<std::string> shown;
-    for (const Ref<Node>& toast : Controller().HintMessage().Children()) {
-      if (toast->ActiveSelf()) shown.push_back(toast->Child("TipsFont").Require<ui::Label>().Text());
-    }
-    return shown;
-  }
-  bool ToastShown(std::string_view text) { return std::ranges::count(Toasts(), text) > 0; }
+  bool ToastShown(std::string_view text) { return std::ranges::count(ToastsShown(), text) > 0; }
   void AwaitNoToast() {
-    Await("the toasts to go", [&] { return Toasts().empty(); });
+    Await("the toasts to go", [&] { return ToastsShown().empty(); });
   }
 };
 
@@ -92,7 +83,7 @@ TEST_F(DoneToasts, ARefusalOrARemovalOfNothingIsNotCalledDone) {
   Deliver(msg_type::NET_MAIL_REMOVE_ACK, CLPFMailRemoveAck{});
   Pass(1);
   EXPECT_FALSE(ToastShown(kDone));
-  EXPECT_FALSE(Toasts().empty()) << "the refusal says why";
+  EXPECT_FALSE(ToastsShown().empty()) << "the refusal says why";
 }
 
 }  // namespace

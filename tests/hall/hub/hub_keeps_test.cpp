@@ -15,8 +15,11 @@
 #include "account/events/vault_events.h"
 #include "account/events/welfare_events.h"
 #include "base/clock.h"
+#include "content/tables/item_info.h"
 #include "content/tables/progress_tables.h"
 #include "content/tables/table_helper.h"
+#include "framework/core/time_helper.h"
+#include "framework/ui/common_module.h"
 #include "hall/hub/account_hub.h"
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/agent_hub.h"
@@ -471,21 +474,53 @@ TEST_F(HubKeeps, AGuildListTakesTheFlagsItHasAndASearchShowsItsGuild) {
 }
 
 TEST_F(HubKeeps, APigsBreakShowsItsGoldAndASearchRefusedOtherwiseThanEmptySaysWhy) {
-  Deliver(msg_type::NET_WELFAREPIG_QUERY_ACK, CLPFWelfarePigQueryInfoAck{.welfare = 100});
-  EXPECT_TRUE(Raised(msg_type::CLIENT_WELFAREPIG_QUERY_ACK));
-  EXPECT_EQ(WelfarePigs().GetWelfarePigInfo()->broken_count, 0);
-  const auto toasts = [] {
-    size_t shown = 0;
-    for (const Ref<Node>& toast : Controller().HintMessage().Children()) shown += toast->ActiveSelf() ? 1 : 0;
-    return shown;
+  const auto shown_gold = [] {
+    const auto& shown = Modules().Require<CommonModule>().GetShowItemList();
+    return shown.size() == 1 && shown[0].ItemID == kGoldItem.id && shown[0].ItemSubID == kGoldItem.sub_id
+               ? shown[0].ItemCount
+               : -1;
   };
+  // Before the pig's state has come, a refusal still says why, and the pig has no time left.
+  EXPECT_EQ(WelfarePigs().GetWelfarePigLeftTime(), 0);
+  for (const int8_t refusal : {-1, 1}) {
+    Deliver(msg_type::NET_WELFAREPIG_SEARCH_ACK, CLPFWelfarePigSearchAck{.errcode = refusal});
+    StepFrames(1);
+    EXPECT_EQ(ToastsShown().size(), 1u) << int{refusal};
+    Await("the toast to go", [] { return ToastsShown().empty(); });
+  }
+  Deliver(msg_type::NET_WELFAREPIG_SEARCH_ACK, CLPFWelfarePigSearchAck{.currency_delta = 250});
+  EXPECT_FALSE(WelfarePigs().GetWelfarePigInfo());
+
+  {
+    // The server's clock a second and a half before the pig expires, held there.
+    HeldClock clock;
+    constexpr uint32_t kExpiry = 1'900'000'000;
+    time_helper::SetServerTimestamp(uint64_t{kExpiry} * 1000 - 1'500);
+    Deliver(msg_type::NET_WELFAREPIG_QUERY_ACK, CLPFWelfarePigQueryInfoAck{.welfare = 100, .expire_time = kExpiry});
+    EXPECT_TRUE(Raised(msg_type::CLIENT_WELFAREPIG_QUERY_ACK));
+    EXPECT_EQ(WelfarePigs().GetWelfarePigInfo()->broken_count, 0);
+    EXPECT_EQ(WelfarePigs().GetWelfarePigLeftTime(), 1'500);
+  }
+  time_helper::SetServerTimestamp(Clock::Get().UnixMs());
+
+  Deliver(msg_type::NET_WELFAREPIG_BROKEN_ACK, CLPFWelfarePigBrokenAck{.currency_delta = 700});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_WELFAREPIG_BROKEN_ACK));
+  EXPECT_EQ(shown_gold(), 700);
+  for (const int8_t refusal : {-1, 1}) {
+    Deliver(msg_type::NET_WELFAREPIG_BROKEN_ACK, CLPFWelfarePigBrokenAck{.errcode = refusal, .currency_delta = 800});
+    EXPECT_TRUE(Raised(msg_type::CLIENT_WELFAREPIG_BROKEN_ACK)) << int{refusal};
+    EXPECT_EQ(shown_gold(), 700) << "a refused break shows no gold";
+  }
+  Deliver(msg_type::NET_WELFAREPIG_FETCHMATERIAL_ACK, CLPFWelfarePigFetchMaterialAck{});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_WELFAREPIG_FETCHMATERIAL_ACK));
+
   Deliver(msg_type::NET_WELFAREPIG_SEARCH_ACK, CLPFWelfarePigSearchAck{.errcode = 2});
   StepFrames(1);
-  EXPECT_EQ(toasts(), 0u) << "nothing found is no refusal";
+  EXPECT_TRUE(ToastsShown().empty()) << "nothing found is no refusal";
   EXPECT_TRUE(Raised(msg_type::CLIENT_WELFAREPIG_SEARCH_ACK));
   Deliver(msg_type::NET_WELFAREPIG_SEARCH_ACK, CLPFWelfarePigSearchAck{.errcode = 3});
   StepFrames(1);
-  EXPECT_EQ(toasts(), 1u);
+  EXPECT_EQ(ToastsShown().size(), 1u);
   EXPECT_EQ(WelfarePigs().GetWelfarePigInfo()->welfare, 100);
 }
 

@@ -172,6 +172,14 @@ Node& FlowTest::CellWith(std::string_view parent, std::string_view label, std::s
   throw Stuck(Format("no cell shows {0}", text));
 }
 
+std::vector<std::string> ToastsShown() {
+  std::vector<std::string> texts;
+  for (const Ref<Node>& toast : Controller().HintMessage().Children()) {
+    if (toast->ActiveSelf()) texts.push_back(toast->Child("TipsFont").Require<ui::Label>().Text());
+  }
+  return texts;
+}
+
 std::string FlowTest::TakeReward() {
   AwaitScreen(enum_ui_type::AwardUI);
   std::string first = Text("AwardUI/txtNumber");

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/enum_ui_type.h"
 #include "tests/harness/engine/engine_test.h"
@@ -27,6 +28,9 @@ class Sandbox;
 namespace coral::test {
 
 class RecordingPhone;
+
+// The texts of the toasts on display now, oldest first.
+std::vector<std::string> ToastsShown();
 
 class FlowTest : public EngineFixture {
  public:
