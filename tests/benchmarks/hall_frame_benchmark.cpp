@@ -769,28 +769,33 @@ class HallFrames : public test::FlowTest {
   QQuickWindow& Window() const { return *Engine::Get().Root().Item().window(); }
   static const Covers& WindowCovers() { return Runtime::Get().tree->WindowCovers(); }
 
-  // One frame of the engine and its drawing, in ms of real time.
+  // One frame of the engine and its drawing, in ms of real time: the frame alone, timed as a bare list's frame is,
+  // without the reading of the threads' and the processor's times around it.
   double Frame() {
     if (!phases_) phases_ = std::make_unique<DrawPhases>(Window());
-    const auto start = WallClock::now();
+    const auto called = WallClock::now();
     const double processor = ProcessorMs();
     const ThreadTimes threads = ThreadTimes::Now();
+    const auto start = WallClock::now();
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): the engine's frame alone, not the flow's wait for the sandbox
     EngineFixture::Step(kFrame);
     const auto stepped = WallClock::now();
     all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    const double ms = MsSince(start);
     last_processor_ms_ = ProcessorMs() - processor;
     last_threads_ = ThreadTimes::Now().Since(threads);
     phases_->Take(start, stepped);
-    return MsSince(start);
+    measuring_ms_ += MsSince(called) - ms;
+    return ms;
   }
 
   // From the release of the tap on the lobby's button to the first drawn frame in which the screen is ready.
   double Open(const HallList& list) {
     Press(PointOf(Find(list.button)));
     Frame();
-    const auto start = WallClock::now();
     const double fill_from = FillThreadsMs();
+    const auto start = WallClock::now();
+    measuring_ms_ = 0;
     Release();
     last_opening_frames_.clear();
     last_opening_phases_.clear();
@@ -799,8 +804,9 @@ class HallFrames : public test::FlowTest {
       last_opening_phases_.push_back(phases_->Last());
       if (MsSince(start) > 10'000) throw test::Stuck(Format("{0} did not open", NameOf(list.type)));
     } while (!IsOpen(list.type));
+    const double ms = MsSince(start) - measuring_ms_;
     last_opening_fill_ms_ = FillThreadsMs() - fill_from;
-    return MsSince(start);
+    return ms;
   }
   // The frames of the last opening, in ms.
   std::string LastOpeningFrames() const {
@@ -1091,9 +1097,9 @@ class HallFrames : public test::FlowTest {
     stage.setVisible(false);
     bare.setVisible(true);
     for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
-      const auto start = WallClock::now();
       const double processor_from = ProcessorMs();
       const ThreadTimes threads = ThreadTimes::Now();
+      const auto start = WallClock::now();
       list->setProperty("contentY", list->property("contentY").toDouble() + direction * kDragPerFrame * scale);
       all_drawn_ = Engine::Get().Draw() && all_drawn_;
       if (at >= kSettlingFrames) {
@@ -1391,6 +1397,8 @@ class HallFrames : public test::FlowTest {
   double last_processor_ms_ = 0;
   // The processor time of every timed frame of the list being measured, of the hall's and the bare list's.
   std::vector<double> every_hall_processor_, every_bare_processor_;
+  // The time that the frames since it was last cleared spent reading the threads' and the processor's times, in ms.
+  double measuring_ms_ = 0;
   // Mesa's fill threads', the main thread's and the X server's time, in the last frame and in every timed frame.
   ThreadTimes last_threads_;
   std::vector<ThreadTimes> every_hall_threads_, every_bare_threads_;
