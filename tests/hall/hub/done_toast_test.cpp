@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,13 @@
 #include "account/events/guild_events.h"
 #include "account/events/mail_events.h"
 #include "account/events/shop_events.h"
+#include "account/events/vault_events.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/vault.h"
 #include "tests/hall/hub/hub_fixture.h"
 
 namespace coral::test {
@@ -33,9 +36,14 @@ class DoneToasts : public HubFixture {
 
 TEST_F(DoneToasts, EachSuccessThatShowsNothingElseSaysSo) {
   namespace E = msg_type;
+  const auto item = [] {
+    return ValueMap{{"Item", Value(std::make_shared<const CLPFItemInfo>(
+                                 CLPFItemInfo{.item_id = 0, .item_sub_id = 2, .item_count = 100}))}};
+  };
   const struct {
     std::string_view name;
     std::function<void()> deliver;
+    std::string_view text = kDone;
   } cases[] = {
       {"kick", [&] { Deliver(E::NET_GUILD_KICK_ACK, CLPFGuildKickMemberAck{}); }},
       {"handle join", [&] { Deliver(E::NET_GUILD_HANDLEJOIN_ACK, CLPFGuildHandleJoinAck{}); }},
@@ -69,12 +77,25 @@ TEST_F(DoneToasts, EachSuccessThatShowsNothingElseSaysSo) {
        [&] {
          Deliver(E::NET_ACCOUNT_UNIFORM_UNBIND_ACK, CLPFAccountUniformUnbindAck{}, {{"Type", 4}});
        }},
+      {"vault password changed",
+       [&] {
+         Deliver(E::NET_BANK_PASSWORD_MODIFY_ACK, CLPFBankPasswordModifyAck{}, {{"Password", "333333"}});
+       },
+       "密码修改成功"},
+      {"vault password reset",
+       [&] {
+         Deliver(E::NET_BANK_PASSWORD_RESET_ACK, CLPFBankPasswordResetAck{}, {{"Password", "444444"}});
+       },
+       "密码修改成功"},
+      {"vault stored", [&] { Deliver(E::NET_BANK_ITEM_STORE_ACK, CLPFBankItemStoreAck{}, item()); }, "存入成功"},
+      {"vault fetched", [&] { Deliver(E::NET_BANK_ITEM_FETCH_ACK, CLPFBankItemFetchAck{}, item()); }, "取出成功"},
+      {"vault given", [&] { Deliver(E::NET_BANK_ITEM_SEND_ACK, CLPFBankItemSendAck{}, item()); }, "赠送成功"},
   };
-  for (const auto& [name, deliver] : cases) {
+  for (const auto& [name, deliver, text] : cases) {
     SCOPED_TRACE(name);
     AwaitNoToast();
     deliver();
-    Await("the toast", [&] { return ToastShown(kDone); });
+    Await("the toast", [&] { return ToastShown(text); });
   }
 }
 

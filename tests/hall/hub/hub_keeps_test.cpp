@@ -14,11 +14,14 @@
 #include "account/events/task_events.h"
 #include "account/events/vault_events.h"
 #include "account/events/welfare_events.h"
+#include "account/login_services.h"
 #include "base/clock.h"
 #include "content/tables/item_info.h"
 #include "content/tables/progress_tables.h"
 #include "content/tables/table_helper.h"
+#include "framework/core/service.h"
 #include "framework/core/time_helper.h"
+#include "framework/core/ui_types/award_ui.h"
 #include "framework/ui/common_module.h"
 #include "hall/hub/account_hub.h"
 #include "hall/hub/achievement_hub.h"
@@ -219,7 +222,12 @@ TEST_F(HubKeeps, TheVaultKeepsThePasswordThatTheServerTookAndWhatMovesInAndOut) 
   EXPECT_EQ(Vaults().GetBankPassword(), "444444");
   EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_PASSWORD_RESET_ACK));
   EXPECT_TRUE(lobby::HasVaultPassword());
-  lobby::ForgetVaultPassword();  // as the login screen does
+  lobby::ForgetVaultPassword();  // as the lobby does when it opens again
+  EXPECT_FALSE(lobby::HasVaultPassword());
+  Deliver(msg_type::NET_BANK_PASSWORD_VERIFY_ACK, CLPFBankPasswordVerifyAck{}, {{"Password", "555555"}});
+  auto* keeper = Service<VaultPasswordKeeper>::Find();
+  ASSERT_TRUE(keeper) << "the login screen finds the hub's vault";
+  keeper->ForgetVaultPassword();  // as the login screen does
   EXPECT_FALSE(lobby::HasVaultPassword());
   EXPECT_EQ(Controller().player->bank_password_flag, 1) << "a password was set";
 
@@ -429,6 +437,9 @@ TEST_F(HubKeeps, TasksAndAchievementsAreBuiltFromTheirTablesAndMarkedAsFetched) 
   EXPECT_EQ(Tasks().GetActiveInfo()->daily_active_value, 60) << "the task's activity points";
   EXPECT_TRUE(Tasks().CheckTaskRedDot().empty());
   EXPECT_TRUE(Raised(msg_type::CLIENT_TASK_REFRESH));
+  Deliver(msg_type::NET_TASK_ACTIVE_FETCH_ACK, CLPFTaskFetchActiveRewardsAck{}, {{"taskId", 3}});
+  EXPECT_EQ(Tasks().GetActiveInfo()->complete_id_list, std::vector<int32_t>{3}) << "an activity's prize is fetched";
+  EXPECT_TRUE(Raised(msg_type::CLIENT_TASK_REFRESH));
 
   Deliver(msg_type::NET_TASK_ACHIEVE_QUERY_ACK,
           CLPFTaskAchieveQueryInfoAck{
@@ -471,6 +482,67 @@ TEST_F(HubKeeps, AGuildListTakesTheFlagsItHasAndASearchShowsItsGuild) {
   Controller().player->guild_id = 0;
   Deliver(msg_type::NET_GUILD_QUICKJOIN_ACK, CLPFGuildQuickJoinAck{.info = {.id = 9}});
   EXPECT_EQ(Controller().player->guild_id, 9);
+}
+
+// Each answer tells the screens that wait for it by its event, a refusal of the bindings' state too (the binding
+// screen then shows what it held).
+TEST_F(HubKeeps, EachAnswerRaisesTheEventThatItsScreensWaitFor) {
+  namespace E = msg_type;
+  const struct {
+    std::string_view name;
+    std::function<void()> deliver;
+    std::string_view raised;
+  } cases[] = {
+      {"bindings", [&] { Deliver(E::NET_ACCOUNT_BIND_STATE_ACK, CLPFAccountBindStateAck{}); },
+       E::CLIENT_ACCOUNT_BIND_STATE_ACK},
+      {"bindings refused", [&] { Deliver(E::NET_ACCOUNT_BIND_STATE_ACK, CLPFAccountBindStateAck{.errcode = 1}); },
+       E::CLIENT_ACCOUNT_BIND_STATE_ACK},
+      {"phone bound",
+       [&] {
+         Deliver(E::NET_ACCOUNT_PHONE_BIND_ACK, CLPFAccountPhoneBindAck{}, {{"Phone", "13800000000"}});
+       },
+       E::CLIENT_ACCOUNT_PHONE_BIND_ACK},
+      {"old phone checked", [&] { Deliver(E::NET_ACCOUNT_PHONE_CHANGE1_ACK, CLPFAccountPhoneChange1Ack{}); },
+       E::CLIENT_ACCOUNT_PHONE_CHANGE1_ACK},
+      {"phone changed",
+       [&] {
+         Deliver(E::NET_ACCOUNT_PHONE_CHANGE2_ACK, CLPFAccountPhoneChange2Ack{}, {{"Phone", "13800000001"}});
+       },
+       E::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK},
+      {"bound",
+       [&] {
+         Deliver(E::NET_ACCOUNT_UNIFORM_BIND_ACK, CLPFAccountUniformBindAck{}, {{"Type", 4}});
+       },
+       E::CLIENT_ACCOUNT_UNIFORM_BIND_ACK},
+      {"unbound",
+       [&] {
+         Deliver(E::NET_ACCOUNT_UNIFORM_UNBIND_ACK, CLPFAccountUniformUnbindAck{}, {{"Type", 4}});
+       },
+       E::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK},
+      {"guild changed", [&] { Deliver(E::NET_GUILD_MODIFYINFO_ACK, CLPFGuildModifyInfoAck{}); },
+       E::CLIENT_GUILD_MODIFYINFO_ACK},
+      {"guild upgraded",
+       [&] {
+         Deliver(E::NET_GUILD_QUERYINFO_ACK, CLPFGuildQueryInfoAck{}, {{"isOpenUI", false}});
+         Deliver(E::NET_GUILD_UPGRADE_ACK, CLPFGuildUpgradeAck{.guild_level = 2});
+       },
+       E::CLIENT_GUILD_UI_REFRESH},
+      {"days signed", [&] { Deliver(E::NET_QUERY_SIGN, CLPFQuerySignAck{}); }, E::CLIENT_SIGN_QUERY_ACK},
+  };
+  for (const auto& [name, deliver, raised] : cases) {
+    SCOPED_TRACE(name);
+    deliver();
+    EXPECT_TRUE(Raised(raised));
+  }
+}
+
+TEST_F(HubKeeps, TheDaySignedIsTheServersAndASignInShowsItsPopupEvenEmpty) {
+  Deliver(msg_type::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 5, .today_signed = 1, .total_days = 7});
+  EXPECT_EQ(SignIns().GetTodaySigned(), 1);
+  EXPECT_EQ(SignIns().GetSignDays(), 5);
+  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI));
+  Deliver(msg_type::NET_ACT_SIGN, CLPFActSignAck{});
+  AwaitScreen(enum_ui_type::AwardUI, 5);  // the day's reward shows though the server listed no goods
 }
 
 TEST_F(HubKeeps, APigsBreakShowsItsGoldAndASearchRefusedOtherwiseThanEmptySaysWhy) {

@@ -21,6 +21,7 @@
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/achievement_hub.h"
 #include "hall/hub/agent_hub.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/exchange_card_hub.h"
@@ -107,6 +108,14 @@ class HubSignIn : public HubFixture {
   }
 
   size_t BindingQuestions() { return Server().Received<CLPFAccountBindStateReq>().size(); }
+  // Until the server has received one more request of its type than before `act`.
+  template <class Request>
+  void Asks(std::string_view what, const std::function<void()>& act) {
+    const size_t before = Server().Received<Request>().size();
+    act();
+    Await(
+        what, [&] { return Server().Received<Request>().size() > before; }, 5);
+  }
 
   static constexpr int8_t kWechatBinding = 4;
   int32_t guest_ = 0;
@@ -169,34 +178,57 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
 }
 
 // What the hub asks the server for when an answer leaves it short: the lists that a sign-in changes, the counts of an
-// item it cannot count itself, the contents of mail it does not hold, and a ranking that has gone stale.
+// item it cannot count itself, the contents of mail it does not hold, a ranking that has gone stale, and the guild
+// after a member was kicked or its details changed.
 TEST_F(HubSignIn, AnAnswerThatLeavesTheHubShortAsksForWhatItLacks) {
-  const auto asks = [&]<class Request>(std::string_view what, const std::function<void()>& answer) {
-    const size_t before = Server().Received<Request>().size();
-    answer();
-    Await(
-        what, [&] { return Server().Received<Request>().size() > before; }, 5);
-  };
-  asks.operator()<CLPFTaskQueryReq>("the tasks after a sign-in",
+  Asks<CLPFTaskQueryReq>("the tasks after a sign-in", [&] { Deliver(msg_type::NET_ACT_SIGN, CLPFActSignAck{}); });
+  Asks<CLPFTaskAchieveQueryInfoReq>("the achievements after a sign-in",
                                     [&] { Deliver(msg_type::NET_ACT_SIGN, CLPFActSignAck{}); });
-  asks.operator()<CLPFTaskAchieveQueryInfoReq>("the achievements after a sign-in",
-                                               [&] { Deliver(msg_type::NET_ACT_SIGN, CLPFActSignAck{}); });
-  asks.operator()<CLPFShopQueryBuyCountReq>("the counts of an item listed nowhere", [&] {
+  Asks<CLPFShopQueryBuyCountReq>("the counts of an item listed nowhere", [&] {
     Deliver(msg_type::NET_SHOP_BUY, CLPFShopBuyAck{}, {{"shopId", 404}});
   });
-  asks.operator()<CLPFMailBatchQueryContentReq>("the contents of mail not held", [&] {
+  Asks<CLPFMailBatchQueryContentReq>("the contents of mail not held", [&] {
     Deliver(msg_type::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {9, 3}});
     Mails().ReqMoreMail();
   });
-  asks.operator()<CLPFGetRankListReq>("a ranking never fetched", [&] { Ranks().TryGetRankInfo(2); });
-  asks.operator()<CLPFMailAccessReq>("a mail read", [&] { Mails().ReqMailAccess(9); });
-  asks.operator()<CLPFMailFetchItemReq>("a mail's goods", [&] { Mails().ReqMailFetchItem(9); });
-  asks.operator()<CLPFMailRemoveReq>("mail removed", [&] { Mails().ReqMailRemove(1, {9}); });
-  asks.operator()<CLPFWelfarePigQueryInfoReq>("the pig", [&] { WelfarePigs().SendWelfarePigQueryReq(); });
-  asks.operator()<CLPFWelfarePigFetchMaterialReq>("the pig's hammer",
-                                                  [&] { WelfarePigs().SendWelfarePigFetchMaterialReq(); });
-  asks.operator()<CLPFWelfarePigBrokenReq>("the pig broken", [&] { WelfarePigs().SendWelfarePigBrokenReq(); });
-  asks.operator()<CLPFWelfarePigSearchReq>("the pig searched", [&] { WelfarePigs().SendWelfarePigSearchReq(); });
+  Asks<CLPFGetRankListReq>("a ranking never fetched", [&] { Ranks().TryGetRankInfo(2); });
+  Asks<CLPFMailAccessReq>("a mail read", [&] { Mails().ReqMailAccess(9); });
+  Asks<CLPFMailFetchItemReq>("a mail's goods", [&] { Mails().ReqMailFetchItem(9); });
+  Asks<CLPFMailRemoveReq>("mail removed", [&] { Mails().ReqMailRemove(1, {9}); });
+  Asks<CLPFGuildQueryInfoReq>("the guild after a kick",
+                              [&] { Deliver(msg_type::NET_GUILD_KICK_ACK, CLPFGuildKickMemberAck{}); });
+  Asks<CLPFGuildQueryInfoReq>("the guild after a change",
+                              [&] { Deliver(msg_type::NET_GUILD_MODIFYINFO_ACK, CLPFGuildModifyInfoAck{}); });
+}
+
+// Each request that the screens make through the hub reaches the server.
+TEST_F(HubSignIn, EachRequestOfTheScreensReachesTheServer) {
+  Asks<CLPFWelfarePigQueryInfoReq>("the pig", [&] { WelfarePigs().SendWelfarePigQueryReq(); });
+  Asks<CLPFWelfarePigFetchMaterialReq>("the pig's hammer", [&] { WelfarePigs().SendWelfarePigFetchMaterialReq(); });
+  Asks<CLPFWelfarePigBrokenReq>("the pig broken", [&] { WelfarePigs().SendWelfarePigBrokenReq(); });
+  Asks<CLPFWelfarePigSearchReq>("the pig searched", [&] { WelfarePigs().SendWelfarePigSearchReq(); });
+  Asks<CLPFAgentQueryInfoReq>("the agent", [&] { Agents().SendAgentQueryInfoReq(); });
+  Asks<CLPFAgentQuerySubAccountAmountReq>("the agent's accounts",
+                                          [&] { Agents().SendAgentQuerySubAccountAmountReq(); });
+  Asks<CLPFAgentQueryContributionListReq>("the agent's contributions",
+                                          [&] { Agents().SendAgentQueryContributionListReq(2); });
+  Asks<CLPFAgentQueryContributionUserReq>("a user's contributions",
+                                          [&] { Agents().SendAgentQueryContributionUserReq(guest_, 1); });
+  Asks<CLPFTaskQueryReq>("the tasks", [&] { Tasks().SendTaskQueryReq(); });
+  Asks<CLPFTaskFetchTaskRewardsReq>("a task's prize", [&] { Tasks().SendTaskFetchTaskRewardsReq(1); });
+  Asks<CLPFTaskFetchActiveRewardsReq>("an activity's prize", [&] { Tasks().SendTaskFetchActiveRewardsReq(1); });
+  Asks<CLPFTaskAchieveQueryInfoReq>("the achievements", [&] { Achievements().SendTaskAchieveQueryReq(); });
+  Asks<CLPFTaskAchieveFetchRewardReq>("an achievement's prize",
+                                      [&] { Achievements().SendTaskAchieveFetchRewardReq(1); });
+  Asks<CLPFShopQueryBuyCountReq>("the shop's counts", [&] { Shops().SendShopQueryBuyCountReq(); });
+  Asks<CLPFShopBuyReq>("a buy", [&] { Shops().SendShopBuy(1); });
+  Asks<CLPFRankRewardFetchReq>("a ranking's reward", [&] { Ranks().SendRankRewardFetchReq(1); });
+  Asks<CLPFGuildQueryRecommendListReq>("the guilds recommended", [&] { GuildSearches().SendGuildRecommendList(1); });
+  Asks<CLPFGuildJoinReq>("a guild joined", [&] { GuildSearches().SendJoinGuild(7); });
+  Asks<CLPFGuildQuickJoinReq>("a guild joined at once", [&] { GuildSearches().SendGuildQuickJoin(); });
+  Asks<CLPFGuildSearchReq>("a guild searched", [&] { GuildSearches().SendGuildSearch(7); });
+  Asks<CLPFQuerySignReq>("the days signed", [&] { SignIns().SendQuerySign(); });
+  Asks<CLPFActSignReq>("today's sign-in", [&] { SignIns().SendActSign(); });
 }
 
 using HubPrices = HubFixture;
