@@ -301,29 +301,38 @@ Item {
     Item {
         anchors { fill: parent; rightMargin: SafeArea.right }
         clip: true
+        // The menu shrinks with the seats, about the safe area's top right corner, so that open it leaves the top right
+        // seat's name and balances clear at every width. The panel is a node that code slides along, from its place
+        // shut at 0: the holder keeps it at the right side and its scale, as the window changes, open or shut.
         Item {
-            objectName: "movePanel"
-            // Code slides it along, so it holds to the right side by its own place.
-            x: parent.width - 150
-            Edge.top: 24
-            width: 264
-            height: 420
+            anchors.right: parent.right
+            y: SafeArea.top
+            width: 150
+            height: 444
+            scale: root.seatFit
+            transformOrigin: Item.TopRight
+            Item {
+                objectName: "movePanel"
+                y: 24
+                width: 264
+                height: 420
 
-            BareButton {
-                objectName: "btnSwitch"
-                Node.tag: "fishingBtn"
-                width: 84; height: 100
-                Plate { anchors.fill: parent; kind: Theme.blue; radius: 20 }
-                Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 60; source: "UI/Room/chevron_left" }
-            }
-            Column {
-                // Room for each caption between the buttons.
-                x: 114 + 36
-                spacing: 40
-                RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; source: "UI/Icon/Hall/door"; text: "离开"; textName: "txtCaption" }
-                RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; source: "UI/Icon/Hall/gear"; text: "设置"; textName: "txtCaption" }
-                RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; source: "UI/Room/book"; text: "图鉴"; textName: "txtCaption" }
-                RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; source: "UI/Icon/Rank/flag_1"; text: "比赛"; textName: "txtCaption" }
+                BareButton {
+                    objectName: "btnSwitch"
+                    Node.tag: "fishingBtn"
+                    width: 84; height: 100
+                    Plate { anchors.fill: parent; kind: Theme.blue; radius: 20 }
+                    Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 60; source: "UI/Room/chevron_left" }
+                }
+                Column {
+                    // Room for each caption between the buttons.
+                    x: 114 + 36
+                    spacing: 40
+                    RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; source: "UI/Icon/Hall/door"; text: "离开"; textName: "txtCaption" }
+                    RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; source: "UI/Icon/Hall/gear"; text: "设置"; textName: "txtCaption" }
+                    RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; source: "UI/Room/book"; text: "图鉴"; textName: "txtCaption" }
+                    RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; source: "UI/Icon/Rank/flag_1"; text: "比赛"; textName: "txtCaption" }
+                }
             }
         }
     }
