@@ -61,11 +61,21 @@ Item {
     }
 
     // Left edge: gun unlock and the bonus draw, each with the panel that slides out beside it (below); the auto-fire
-    // toggle, the laser and the multiple-hit rate.
+    // toggle, the laser and the multiple-hit rate. It stands between the top left seat's balances and the own seat's
+    // name: where the window's insets leave less height than it takes with its last caption, it shrinks about its top
+    // left corner to fill that band, and the panels beside it follow its buttons.
     Column {
         id: leftColumn
+        readonly property real bandTop: SafeArea.top + 154 * root.seatFit + 28
+        readonly property real bandBottom: root.seatBottom - 188 * root.seatFit - 6
+        // Its last caption hangs this far below it.
+        readonly property real captionBelow: 26
+        readonly property real fit: Math.min(1, (bandBottom - bandTop) / (height + captionBelow))
         Edge.left: 28
-        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -20 + (SafeArea.top - SafeArea.bottom) / 2 }
+        y: Math.max(bandTop, Math.min(bandBottom - (height + captionBelow) * fit,
+                                      root.height / 2 - 20 + (SafeArea.top - SafeArea.bottom) / 2 - height / 2))
+        scale: fit
+        transformOrigin: Item.TopLeft
         spacing: 44
         Item {
             id: gunForgeSlot
@@ -141,7 +151,7 @@ Item {
                 width: 100; height: 100
                 Plate { anchors.fill: parent; radius: 50; edgeWidth: 4; kind: Theme.orb }
                 Label { objectName: "txtCurRate"; anchors.centerIn: parent; size: Theme.small; color: Theme.textGold; text: "1倍" }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: "倍击" }
+                Label { objectName: "txtCaption"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: "倍击" }
             }
         }
     }
@@ -152,7 +162,7 @@ Item {
     BareButton {
         objectName: "btnUnlock"; Node.tag: "fishingBtn"
         Node.pivot: Qt.point(0, 0.5)
-        x: leftColumn.x + gunForgeSlot.x + 120; y: leftColumn.y + gunForgeSlot.y - 20; width: 420; height: 140
+        x: leftColumn.x + (gunForgeSlot.x + 100) * leftColumn.fit + 20; y: leftColumn.y + (gunForgeSlot.y + 50) * leftColumn.fit - 70; width: 420; height: 140
         // A panel of the room, drawn over its notices (room_layers.h).
         z: 2
         Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
@@ -182,7 +192,7 @@ Item {
     BareButton {
         objectName: "btnFreeDraw"; Node.tag: "fishingBtn"
         Node.pivot: Qt.point(0, 0.5)
-        x: leftColumn.x + drawSlot.x + 120; y: leftColumn.y + drawSlot.y - 20; width: 420; height: 140
+        x: leftColumn.x + (drawSlot.x + 100) * leftColumn.fit + 20; y: leftColumn.y + (drawSlot.y + 50) * leftColumn.fit - 70; width: 420; height: 140
         // A panel of the room, drawn over its notices (room_layers.h).
         z: 2
         Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
@@ -208,7 +218,7 @@ Item {
         objectName: "rateParts"
         Node.pivot: Qt.point(0, 0.5)
         scale: 0
-        x: leftColumn.x + rateSlot.x + 120; y: leftColumn.y + rateSlot.y + 6
+        x: leftColumn.x + (rateSlot.x + 100) * leftColumn.fit + 20; y: leftColumn.y + (rateSlot.y + 50) * leftColumn.fit - 44
         // A panel of the room, drawn over its notices (room_layers.h).
         z: 2
         spacing: 12
