@@ -4,8 +4,10 @@ import QtQuick
 import Coral.Kit
 
 Item {
-    // Below the boss timer and its button, right of the middle by enough to clear the left edge's bonus-pool panel.
-    anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 204 }
+    // Below the boss timer and its button, right of the middle by enough to clear the left edge's bonus-pool panel;
+    // clear of the top inset by the same rule as the timer, so that it stays below it on a phone with a notch.
+    anchors.horizontalCenter: parent.horizontalCenter
+    Edge.top: 204
     // At the depth of the room's panels (room_layers.h).
     z: 2
 

@@ -104,9 +104,9 @@ TEST_F(RoomScreen, TheWarheadsPanelShowsEachCountBelowItsWarhead) {
 }
 
 // In a full room the open menu of room buttons stays clear of the top right seat's name and balances, and so does a
-// world boss's blood bar across the top of the sea: at 16:9, on a tablet at 4:3, where the seats close up towards the
-// middle, and on phones with a notch and rounded corners. The menu opened at one shape stays at the right side at
-// the next, on the screen and clear of the seat.
+// world boss's blood bar across the top of the sea, which also keeps below the boss's count-down and rank: at 16:9, on
+// a tablet at 4:3, where the seats close up towards the middle, and on phones with a notch and rounded corners. The
+// menu opened at one shape stays at the right side at the next, on the screen and clear of the seat.
 TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeatAtEveryShape) {
   EnterRoom(1);
   Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
@@ -140,7 +140,13 @@ TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeatAtEveryShape) {
       EXPECT_TRUE(rect.x >= window.x && rect.x + rect.width <= window.x + window.width)
           << button << " is off the screen";
     }
-    EXPECT_FALSE(WorldRect(bar->Child("Blood")).Overlaps(seat));
+    const Rect blood = WorldRect(bar->Child("Blood"));
+    EXPECT_FALSE(blood.Overlaps(seat));
+    // Nor does the bar reach up into the boss's count-down and rank above it.
+    for (const char* above : {"rectWorldBossTime", "btnWorldBossRank"}) {
+      ASSERT_TRUE(Shown(above));
+      EXPECT_FALSE(blood.Overlaps(WorldRect(Find(above)))) << "the bar lies over " << above;
+    }
     EXPECT_TRUE(CanTap(Find("btnQuit")));
   }
   screen::SetSafeArea({});
