@@ -1,6 +1,7 @@
 // The mailbox: a newcomer's few letters, and a long mailbox of more than one batch.
 #include "net/protocol/platform/mail.h"
 
+#include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/mail_ui.h"
@@ -158,6 +159,30 @@ TEST_F(Mailbox, ThePopupLeavesOutAnAttachmentThatTheTablesDoNotKnow) {
   int cells = 0;
   for (const Ref<Node>& cell : Find("MailPopup/ScrollView").ChildAt(0).Children()) cells += cell->ActiveSelf() ? 1 : 0;
   EXPECT_EQ(cells, 1);
+}
+
+// A title as long as the wire allows shrinks to the room above the letter, whole and clear of it, as a short one is.
+TEST_F(Mailbox, ThePopupShowsALongTitleWholeAboveTheLetter) {
+  std::string longest;
+  while (longest.size() + 3 <= 256) longest += "很";
+  OpenMailbox();
+  for (const std::string& title : {longest, std::string("每日登录奖励")}) {
+    SCOPED_TRACE(title.size());
+    Server().Get<MailFeature>().Send(Server().Player(), title, "附件里有一件新道具。", {ItemInfo::Of(kGoldItem, 100)});
+    Pass(0.5);
+    Tap(Cell(kMailList, 0));
+    Pass(0.5);
+    ASSERT_TRUE(Shown("MailUI/MailPopup"));
+    Screenshot(title.size() > 100 ? "MailUI_popup_longTitle" : "MailUI_popup_shortTitle");
+    const auto& label = Find("MailPopup/Title").Require<ui::Label>();
+    EXPECT_EQ(label.Text(), title);
+    EXPECT_FALSE(label.Overflows());
+    const Rect heading = WorldRect(Find("MailPopup/Title"));
+    const Rect letter = WorldRect(Find("MailPopup/Content"));
+    EXPECT_GT(heading.y, letter.y + letter.height) << "the title runs into the letter";
+    Tap("MailPopup/btnRelease");
+    Pass(0.5);
+  }
 }
 
 TEST_F(Mailbox, ClaimingAllFetchesEveryLoadedAttachmentAndDeleteRemovesFinishedMail) {

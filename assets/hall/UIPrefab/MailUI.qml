@@ -119,10 +119,12 @@ Item {
             title: "邮件详情"
             closeName: "btnRelease"
 
+            // Up to two lines above the letter; a longer title shrinks to them.
             Label {
                 objectName: "Title"
                 width: parent.width
-                size: Theme.large; color: Theme.textGold; align: Text.AlignHCenter; wrap: true
+                height: 100
+                size: Theme.large; color: Theme.textGold; align: Text.AlignHCenter; wrap: true; fit: true
             }
             Well {
                 id: letter
