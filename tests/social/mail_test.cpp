@@ -1,6 +1,7 @@
 // The mailbox: a newcomer's few letters, and a long mailbox of more than one batch.
 #include "net/protocol/platform/mail.h"
 
+#include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/core/ui_types/award_ui.h"
@@ -183,6 +184,58 @@ TEST_F(Mailbox, ThePopupShowsALongTitleWholeAboveTheLetter) {
     Tap("MailPopup/btnRelease");
     Pass(0.5);
   }
+}
+
+// On a tablet with rounded corners and on a phone with a notch, a mail's popup and the reward box of its ten
+// attachments stand in the middle of the safe area, wholly inside it, as the mailbox does.
+TEST_F(Mailbox, ThePopupAndItsRewardsStandInTheMiddleOfTheSafeArea) {
+  sandbox::Items items;
+  for (int i = 0; i < 10; ++i) items.push_back(ItemInfo::Of(i % 2 == 0 ? kGoldItem : kDiamondItem, 1000 + i));
+  OpenMailbox();
+  // The safe area in world units, from the middle, y up.
+  const auto safe_area = [] {
+    const Vec2 half = screen::Size() / 2.0f;
+    const Rect safe = screen::SafeArea();
+    return Rect{(safe.x - half.x) / kCanvasUnitsPerWorldUnit, (safe.y - half.y) / kCanvasUnitsPerWorldUnit,
+                safe.width / kCanvasUnitsPerWorldUnit, safe.height / kCanvasUnitsPerWorldUnit};
+  };
+  const auto expect_in_the_middle = [&](const Rect& panel, const char* what) {
+    const Rect safe = safe_area();
+    EXPECT_NEAR(panel.x + panel.width / 2, safe.x + safe.width / 2, 0.01f) << what << " beside the middle";
+    EXPECT_TRUE(panel.x >= safe.x && panel.y >= safe.y && panel.x + panel.width <= safe.x + safe.width &&
+                panel.y + panel.height <= safe.y + safe.height)
+        << what << " reaches out of the safe area";
+  };
+  struct Shape {
+    int width;
+    int height;
+    screen::Insets insets;
+  };
+  for (const Shape& shape :
+       {Shape{1024, 768, {.left = kCorner, .top = kCorner, .right = kCorner, .bottom = kCorner}},
+        Shape{2400, 1080, {.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner}}}) {
+    const std::string name = Format("{0}x{1}_insets", shape.width, shape.height);
+    SCOPED_TRACE(name);
+    screen::SetSafeArea(shape.insets);
+    ResizeWindow(shape.width, shape.height);
+    Server().Get<MailFeature>().Send(Server().Player(), "十件附件", "请查收。", items);
+    Pass(0.5);
+    Tap(Cell(kMailList, 0));
+    Pass(0.5);
+    ASSERT_TRUE(Shown("MailUI/MailPopup"));
+    Screenshot("MailUI_popup_" + name);
+    expect_in_the_middle(WorldRect(Find("MailPopup/BtnDelete")), "the popup's button");
+    EXPECT_TRUE(CanTap(Find("MailPopup/btnRelease")));
+    Tap("MailPopup/BtnDelete");
+    AwaitScreen(enum_ui_type::AwardUI);
+    Pass(0.5);
+    Screenshot("AwardUI_" + name);
+    expect_in_the_middle(WorldRect(Find("AwardUI/Panel")), "the reward box");
+    EXPECT_TRUE(CanTap(Find("AwardUI/btnRelease")));
+    CloseRewards();
+  }
+  screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
 }
 
 TEST_F(Mailbox, ClaimingAllFetchesEveryLoadedAttachmentAndDeleteRemovesFinishedMail) {
