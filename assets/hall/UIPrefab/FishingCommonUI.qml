@@ -13,6 +13,10 @@ Item {
     // scene's cannons do.
     readonly property real seatFit: Math.min(1, SafeArea.centredWidth / 1920)
     readonly property real seatBottom: height - SafeArea.bottom
+    // Where a world boss's blood bar may reach, which the bar reads from the screen it stands in: not over the top
+    // right seat's balances, and not over the bonus-pool panel where the bar, its bottom so low, reaches down to it.
+    readonly property real bossBarRightLimit: width / 2 + (367 + 175) * seatFit - 6
+    function bossBarLeftLimit(bottom) { return freeDraw.y < bottom + 6 ? freeDraw.x + freeDraw.width + 6 : 0 }
 
     // The layers under the controls, from below: coins, drops and flashes; big wins, bombs and the full-screen
     // effects; what a catch pays; what the fish say. Each stands at the depth of its layer (room_layers.h).
@@ -190,6 +194,7 @@ Item {
     }
     // The bonus pool: the fish still to catch before a free draw, then the draw itself.
     BareButton {
+        id: freeDraw
         objectName: "btnFreeDraw"; Node.tag: "fishingBtn"
         Node.pivot: Qt.point(0, 0.5)
         x: leftColumn.x + (drawSlot.x + 100) * leftColumn.fit + 20; y: leftColumn.y + (drawSlot.y + 50) * leftColumn.fit - 70; width: 420; height: 140

@@ -117,14 +117,15 @@ TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeatAtEveryShape) {
       "the world boss's blood bar",
       [&] { return bool(bar = Find("FishingCommonUI").FindDeep("worldBossBlood(Clone)")); }, 60);
   Tap("btnSwitch");
+  Pass(0.6);
   const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
   struct Shape {
     int width;
     int height;
     screen::Insets insets;
   };
-  for (const Shape& shape : {Shape{1920, 1080, {}}, Shape{1024, 768, {}}, Shape{1280, 720, phone},
-                             Shape{2400, 1080, phone}, Shape{2560, 1440, {}}}) {
+  for (const Shape& shape : {Shape{1280, 720, phone}, Shape{2400, 1080, phone}, Shape{1920, 1080, {}},
+                             Shape{1024, 768, {}}, Shape{2560, 1440, {}}}) {
     const std::string name = Format("FishingCommonUI_panelFull_{0}x{1}{2}", shape.width, shape.height,
                                     shape.insets.left > 0 ? "_insets" : "");
     SCOPED_TRACE(name);
@@ -147,6 +148,13 @@ TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeatAtEveryShape) {
       ASSERT_TRUE(Shown(above));
       EXPECT_FALSE(blood.Overlaps(WorldRect(Find(above)))) << "the bar lies over " << above;
     }
+    // Nor over the bonus-pool panel, open beside its button at the left, where a phone's insets bring it up to the bar.
+    if (!Screen().IsPanelOpen("btnFreeDraw")) {
+      Tap("btnChouHuaFei");
+      Pass(0.6);
+    }
+    ASSERT_TRUE(Screen().IsPanelOpen("btnFreeDraw"));
+    EXPECT_FALSE(blood.Overlaps(WorldRect(Find("btnFreeDraw")))) << "the bar lies over the bonus-pool panel";
     EXPECT_TRUE(CanTap(Find("btnQuit")));
   }
   screen::SetSafeArea({});
