@@ -1,6 +1,8 @@
 // The mailbox: a newcomer's few letters, and a long mailbox of more than one batch.
 #include "net/protocol/platform/mail.h"
 
+#include "engine/screen.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/mail_ui.h"
@@ -158,6 +160,82 @@ TEST_F(Mailbox, ThePopupLeavesOutAnAttachmentThatTheTablesDoNotKnow) {
   int cells = 0;
   for (const Ref<Node>& cell : Find("MailPopup/ScrollView").ChildAt(0).Children()) cells += cell->ActiveSelf() ? 1 : 0;
   EXPECT_EQ(cells, 1);
+}
+
+// A title as long as the wire allows shrinks to the room above the letter, whole and clear of it, as a short one is.
+TEST_F(Mailbox, ThePopupShowsALongTitleWholeAboveTheLetter) {
+  std::string longest;
+  while (longest.size() + 3 <= 256) longest += "很";
+  OpenMailbox();
+  for (const std::string& title : {longest, std::string("每日登录奖励")}) {
+    SCOPED_TRACE(title.size());
+    Server().Get<MailFeature>().Send(Server().Player(), title, "附件里有一件新道具。", {ItemInfo::Of(kGoldItem, 100)});
+    Pass(0.5);
+    Tap(Cell(kMailList, 0));
+    Pass(0.5);
+    ASSERT_TRUE(Shown("MailUI/MailPopup"));
+    Screenshot(title.size() > 100 ? "MailUI_popup_longTitle" : "MailUI_popup_shortTitle");
+    const auto& label = Find("MailPopup/Title").Require<ui::Label>();
+    EXPECT_EQ(label.Text(), title);
+    EXPECT_FALSE(label.Overflows());
+    const Rect heading = WorldRect(Find("MailPopup/Title"));
+    const Rect letter = WorldRect(Find("MailPopup/Content"));
+    EXPECT_GT(heading.y, letter.y + letter.height) << "the title runs into the letter";
+    Tap("MailPopup/btnRelease");
+    Pass(0.5);
+  }
+}
+
+// On a tablet with rounded corners and on a phone with a notch, a mail's popup and the reward box of its ten
+// attachments stand in the middle of the safe area, wholly inside it, as the mailbox does.
+TEST_F(Mailbox, ThePopupAndItsRewardsStandInTheMiddleOfTheSafeArea) {
+  sandbox::Items items;
+  for (int i = 0; i < 10; ++i) items.push_back(ItemInfo::Of(i % 2 == 0 ? kGoldItem : kDiamondItem, 1000 + i));
+  OpenMailbox();
+  // The safe area in world units, from the middle, y up.
+  const auto safe_area = [] {
+    const Vec2 half = screen::Size() / 2.0f;
+    const Rect safe = screen::SafeArea();
+    return Rect{(safe.x - half.x) / kCanvasUnitsPerWorldUnit, (safe.y - half.y) / kCanvasUnitsPerWorldUnit,
+                safe.width / kCanvasUnitsPerWorldUnit, safe.height / kCanvasUnitsPerWorldUnit};
+  };
+  const auto expect_in_the_middle = [&](const Rect& panel, const char* what) {
+    const Rect safe = safe_area();
+    EXPECT_NEAR(panel.x + panel.width / 2, safe.x + safe.width / 2, 0.01f) << what << " beside the middle";
+    EXPECT_TRUE(panel.x >= safe.x && panel.y >= safe.y && panel.x + panel.width <= safe.x + safe.width &&
+                panel.y + panel.height <= safe.y + safe.height)
+        << what << " reaches out of the safe area";
+  };
+  struct Shape {
+    int width;
+    int height;
+    screen::Insets insets;
+  };
+  for (const Shape& shape :
+       {Shape{1024, 768, {.left = kCorner, .top = kCorner, .right = kCorner, .bottom = kCorner}},
+        Shape{2400, 1080, {.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner}}}) {
+    const std::string name = Format("{0}x{1}_insets", shape.width, shape.height);
+    SCOPED_TRACE(name);
+    screen::SetSafeArea(shape.insets);
+    ResizeWindow(shape.width, shape.height);
+    Server().Get<MailFeature>().Send(Server().Player(), "十件附件", "请查收。", items);
+    Pass(0.5);
+    Tap(Cell(kMailList, 0));
+    Pass(0.5);
+    ASSERT_TRUE(Shown("MailUI/MailPopup"));
+    Screenshot("MailUI_popup_" + name);
+    expect_in_the_middle(WorldRect(Find("MailPopup/BtnDelete")), "the popup's button");
+    EXPECT_TRUE(CanTap(Find("MailPopup/btnRelease")));
+    Tap("MailPopup/BtnDelete");
+    AwaitScreen(enum_ui_type::AwardUI);
+    Pass(0.5);
+    Screenshot("AwardUI_" + name);
+    expect_in_the_middle(WorldRect(Find("AwardUI/Panel")), "the reward box");
+    EXPECT_TRUE(CanTap(Find("AwardUI/btnRelease")));
+    CloseRewards();
+  }
+  screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
 }
 
 TEST_F(Mailbox, ClaimingAllFetchesEveryLoadedAttachmentAndDeleteRemovesFinishedMail) {

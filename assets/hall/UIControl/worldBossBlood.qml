@@ -4,15 +4,29 @@ import QtQuick
 import Coral.Kit
 
 Item {
-    // Below the boss timer and its button, right of the middle by enough to clear the left edge's bonus-pool panel.
-    anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 204 }
+    id: bar
+    // Below the boss timer and its button, right of the middle by enough to clear the left edge's bonus-pool panel;
+    // clear of the top inset by the same rule as the timer, so that it stays below it on a phone with a notch.
+    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.horizontalCenterOffset: leftEdge - (parent.width / 2 - 350 * barFit)
+    Edge.top: 204
     // At the depth of the room's panels (room_layers.h).
     z: 2
 
     // Shrunk about the bar's anchor with the room's seats where the screen is narrower than 16:9 (4:3), so that it stays
-    // as clear of the top right seat's balances as it is at 16:9. Unnamed, so that its scale follows the window.
+    // as clear of the top right seat's balances as it is at 16:9. Where a phone's insets bring the room's bonus-pool
+    // panel under it, it stands right of that panel instead, shrunk further to keep clear of the seat. The room it
+    // stands in says where those lie.
+    readonly property real seatFit: Math.min(1, SafeArea.centredWidth / 1920)
+    readonly property real rightLimit: parent && parent.bossBarRightLimit !== undefined ? parent.bossBarRightLimit : Infinity
+    readonly property real leftLimit: parent && parent.bossBarLeftLimit !== undefined
+                                      ? parent.bossBarLeftLimit(y + 120 * seatFit) : -Infinity
+    readonly property real leftEdge: Math.max(parent.width / 2 - 350 * seatFit, leftLimit)
+    readonly property real barFit: Math.min(seatFit, (rightLimit - leftEdge) / 880)
+
+    // Unnamed, so that its scale follows the window.
     Item {
-        scale: Math.min(1, SafeArea.centredWidth / 1920)
+        scale: bar.barFit
         transformOrigin: Item.TopLeft
 
         Item {

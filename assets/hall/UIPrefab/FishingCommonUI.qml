@@ -13,6 +13,10 @@ Item {
     // scene's cannons do.
     readonly property real seatFit: Math.min(1, SafeArea.centredWidth / 1920)
     readonly property real seatBottom: height - SafeArea.bottom
+    // Where a world boss's blood bar may reach, which the bar reads from the screen it stands in: not over the top
+    // right seat's balances, and not over the bonus-pool panel where the bar, its bottom so low, reaches down to it.
+    readonly property real bossBarRightLimit: width / 2 + (367 + 175) * seatFit - 6
+    function bossBarLeftLimit(bottom) { return freeDraw.y < bottom + 6 ? freeDraw.x + freeDraw.width + 6 : 0 }
 
     // The layers under the controls, from below: coins, drops and flashes; big wins, bombs and the full-screen
     // effects; what a catch pays; what the fish say. Each stands at the depth of its layer (room_layers.h).
@@ -61,11 +65,21 @@ Item {
     }
 
     // Left edge: gun unlock and the bonus draw, each with the panel that slides out beside it (below); the auto-fire
-    // toggle, the laser and the multiple-hit rate.
+    // toggle, the laser and the multiple-hit rate. It stands between the top left seat's balances and the own seat's
+    // name: where the window's insets leave less height than it takes with its last caption, it shrinks about its top
+    // left corner to fill that band, and the panels beside it follow its buttons.
     Column {
         id: leftColumn
+        readonly property real bandTop: SafeArea.top + 154 * root.seatFit + 28
+        readonly property real bandBottom: root.seatBottom - 188 * root.seatFit - 6
+        // Its last caption hangs this far below it.
+        readonly property real captionBelow: 26
+        readonly property real fit: Math.min(1, (bandBottom - bandTop) / (height + captionBelow))
         Edge.left: 28
-        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -20 + (SafeArea.top - SafeArea.bottom) / 2 }
+        y: Math.max(bandTop, Math.min(bandBottom - (height + captionBelow) * fit,
+                                      root.height / 2 - 20 + (SafeArea.top - SafeArea.bottom) / 2 - height / 2))
+        scale: fit
+        transformOrigin: Item.TopLeft
         spacing: 44
         Item {
             id: gunForgeSlot
@@ -141,7 +155,7 @@ Item {
                 width: 100; height: 100
                 Plate { anchors.fill: parent; radius: 50; edgeWidth: 4; kind: Theme.orb }
                 Label { objectName: "txtCurRate"; anchors.centerIn: parent; size: Theme.small; color: Theme.textGold; text: "1倍" }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: "倍击" }
+                Label { objectName: "txtCaption"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: "倍击" }
             }
         }
     }
@@ -152,7 +166,7 @@ Item {
     BareButton {
         objectName: "btnUnlock"; Node.tag: "fishingBtn"
         Node.pivot: Qt.point(0, 0.5)
-        x: leftColumn.x + gunForgeSlot.x + 120; y: leftColumn.y + gunForgeSlot.y - 20; width: 420; height: 140
+        x: leftColumn.x + (gunForgeSlot.x + 100) * leftColumn.fit + 20; y: leftColumn.y + (gunForgeSlot.y + 50) * leftColumn.fit - 70; width: 420; height: 140
         // A panel of the room, drawn over its notices (room_layers.h).
         z: 2
         Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
@@ -180,9 +194,10 @@ Item {
     }
     // The bonus pool: the fish still to catch before a free draw, then the draw itself.
     BareButton {
+        id: freeDraw
         objectName: "btnFreeDraw"; Node.tag: "fishingBtn"
         Node.pivot: Qt.point(0, 0.5)
-        x: leftColumn.x + drawSlot.x + 120; y: leftColumn.y + drawSlot.y - 20; width: 420; height: 140
+        x: leftColumn.x + (drawSlot.x + 100) * leftColumn.fit + 20; y: leftColumn.y + (drawSlot.y + 50) * leftColumn.fit - 70; width: 420; height: 140
         // A panel of the room, drawn over its notices (room_layers.h).
         z: 2
         Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
@@ -208,7 +223,7 @@ Item {
         objectName: "rateParts"
         Node.pivot: Qt.point(0, 0.5)
         scale: 0
-        x: leftColumn.x + rateSlot.x + 120; y: leftColumn.y + rateSlot.y + 6
+        x: leftColumn.x + (rateSlot.x + 100) * leftColumn.fit + 20; y: leftColumn.y + (rateSlot.y + 50) * leftColumn.fit - 44
         // A panel of the room, drawn over its notices (room_layers.h).
         z: 2
         spacing: 12
@@ -301,29 +316,38 @@ Item {
     Item {
         anchors { fill: parent; rightMargin: SafeArea.right }
         clip: true
+        // The menu shrinks with the seats, about the safe area's top right corner, so that open it leaves the top right
+        // seat's name and balances clear at every width. The panel is a node that code slides along, from its place
+        // shut at 0: the holder keeps it at the right side and its scale, as the window changes, open or shut.
         Item {
-            objectName: "movePanel"
-            // Code slides it along, so it holds to the right side by its own place.
-            x: parent.width - 150
-            Edge.top: 24
-            width: 264
-            height: 420
+            anchors.right: parent.right
+            y: SafeArea.top
+            width: 150
+            height: 444
+            scale: root.seatFit
+            transformOrigin: Item.TopRight
+            Item {
+                objectName: "movePanel"
+                y: 24
+                width: 264
+                height: 420
 
-            BareButton {
-                objectName: "btnSwitch"
-                Node.tag: "fishingBtn"
-                width: 84; height: 100
-                Plate { anchors.fill: parent; kind: Theme.blue; radius: 20 }
-                Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 60; source: "UI/Room/chevron_left" }
-            }
-            Column {
-                // Room for each caption between the buttons.
-                x: 114 + 36
-                spacing: 40
-                RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; source: "UI/Icon/Hall/door"; text: "离开"; textName: "txtCaption" }
-                RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; source: "UI/Icon/Hall/gear"; text: "设置"; textName: "txtCaption" }
-                RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; source: "UI/Room/book"; text: "图鉴"; textName: "txtCaption" }
-                RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; source: "UI/Icon/Rank/flag_1"; text: "比赛"; textName: "txtCaption" }
+                BareButton {
+                    objectName: "btnSwitch"
+                    Node.tag: "fishingBtn"
+                    width: 84; height: 100
+                    Plate { anchors.fill: parent; kind: Theme.blue; radius: 20 }
+                    Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 60; source: "UI/Room/chevron_left" }
+                }
+                Column {
+                    // Room for each caption between the buttons.
+                    x: 114 + 36
+                    spacing: 40
+                    RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; source: "UI/Icon/Hall/door"; text: "离开"; textName: "txtCaption" }
+                    RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; source: "UI/Icon/Hall/gear"; text: "设置"; textName: "txtCaption" }
+                    RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; source: "UI/Room/book"; text: "图鉴"; textName: "txtCaption" }
+                    RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; source: "UI/Icon/Rank/flag_1"; text: "比赛"; textName: "txtCaption" }
+                }
             }
         }
     }

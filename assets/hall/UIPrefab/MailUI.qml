@@ -113,63 +113,66 @@ Item {
         anchors.fill: parent
 
         Scrim {}
-        PanelFrame {
-            anchors.centerIn: parent
-            width: 1180; height: 780
-            title: "邮件详情"
-            closeName: "btnRelease"
+        SafeCentre {
+            PanelFrame {
+                width: 1180; height: 780
+                title: "邮件详情"
+                closeName: "btnRelease"
 
-            Label {
-                objectName: "Title"
-                width: parent.width
-                size: Theme.large; color: Theme.textGold; align: Text.AlignHCenter; wrap: true
-            }
-            Well {
-                id: letter
-                anchors { fill: parent; topMargin: 110; bottomMargin: 330 }
-                ScrollView {
-                    anchors { fill: parent; margins: Theme.gap }
-                    Label {
-                        objectName: "Content"
-                        width: letter.width - 2 * Theme.gap
-                        wrap: true; valign: Text.AlignTop
+                // Up to two lines above the letter; a longer title shrinks to them.
+                Label {
+                    objectName: "Title"
+                    width: parent.width
+                    height: 100
+                    size: Theme.large; color: Theme.textGold; align: Text.AlignHCenter; wrap: true; fit: true
+                }
+                Well {
+                    id: letter
+                    anchors { fill: parent; topMargin: 110; bottomMargin: 330 }
+                    ScrollView {
+                        anchors { fill: parent; margins: Theme.gap }
+                        Label {
+                            objectName: "Content"
+                            width: letter.width - 2 * Theme.gap
+                            wrap: true; valign: Text.AlignTop
+                        }
                     }
                 }
-            }
-            ScrollView {
-                objectName: "ScrollView"
-                horizontal: true
-                width: parent.width; height: 190
-                anchors { bottom: parent.bottom; bottomMargin: 120 }
-                Row {
-                    objectName: "rectItems"
-                    x: Math.max(0, (parent.width - width) / 2)
-                    spacing: 40
-                    Prefab {
-                        name: "mailPrizeItem"
-                        Item {
-                            width: 140; height: 190
-                            Plate {
-                                objectName: "Icon"
-                                kind: Theme.slot
-                                width: 140; height: 140
-                                Picture { objectName: "Icon"; anchors.centerIn: parent; width: 104; height: 104; mode: Picture.Fit }
-                            }
-                            Label {
-                                objectName: "Font"
-                                width: parent.width; y: 146
-                                align: Text.AlignHCenter; color: Theme.textGold; fit: true
+                ScrollView {
+                    objectName: "ScrollView"
+                    horizontal: true
+                    width: parent.width; height: 190
+                    anchors { bottom: parent.bottom; bottomMargin: 120 }
+                    Row {
+                        objectName: "rectItems"
+                        x: Math.max(0, (parent.width - width) / 2)
+                        spacing: 40
+                        Prefab {
+                            name: "mailPrizeItem"
+                            Item {
+                                width: 140; height: 190
+                                Plate {
+                                    objectName: "Icon"
+                                    kind: Theme.slot
+                                    width: 140; height: 140
+                                    Picture { objectName: "Icon"; anchors.centerIn: parent; width: 104; height: 104; mode: Picture.Fit }
+                                }
+                                Label {
+                                    objectName: "Font"
+                                    width: parent.width; y: 146
+                                    align: Text.AlignHCenter; color: Theme.textGold; fit: true
+                                }
                             }
                         }
                     }
                 }
-            }
-            Button {
-                objectName: "BtnDelete"
-                textName: "txtButton"
-                text: "确定"
-                width: 300
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                Button {
+                    objectName: "BtnDelete"
+                    textName: "txtButton"
+                    text: "确定"
+                    width: 300
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                }
             }
         }
     }

@@ -1,10 +1,12 @@
 // What the room screen shows at once stays readable: the fire toggles' captions, the amounts that land together at a
 // seat or where a fish died under a button, and the bubbles of fish that talk together, under the item buttons, under
 // a seat's name or crowded at the window's edge.
+#include "base/format.h"
 #include "engine/screen.h"
 #include "room/model/room_events.h"
 #include "room/screens/fish_talk_item.h"
 #include "room/screens/text_coin_eff.h"
+#include "sandbox/features/fishing_room.h"
 #include "tests/room/screens/room_screen_flow.h"
 
 namespace coral::test {
@@ -124,6 +126,54 @@ bool WholeOnTheWindow(const Rect& at) {
   const Vec2 window = screen::Size() / kCanvasUnitsPerWorldUnit;
   return at.x >= -window.x / 2 && at.y >= -window.y / 2 && at.x + at.width <= window.x / 2 &&
          at.y + at.height <= window.y / 2;
+}
+
+// In a full room the left column, from the unlock button down to the multiple-hit rate's caption, stands between the
+// top left seat's balances and the own seat's name at every shape of window, the phones with a notch and rounded
+// corners among them, where the insets leave it less height; the unlock panel that opens beside its top button stays
+// beside it, clear of the top left seat.
+TEST_F(RoomScreen, TheLeftColumnStandsBetweenTheSeatsAtEveryShape) {
+  Server().Player().max_gun_value = 20;
+  EnterRoom(1);
+  ASSERT_TRUE(Screen().IsPanelOpen("btnUnlock"));
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  Await("the top left seat taken", [&] { return Find("site3").Child("PlayerData").ActiveInHierarchy(); });
+  const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
+  // The phones first, while the unlock panel is still open from the entry.
+  std::vector<std::pair<WindowShape, screen::Insets>> shapes;
+  for (const WindowShape& shape : kPhonesWithInsets) shapes.emplace_back(shape, phone);
+  for (const WindowShape& shape : kShapes) shapes.emplace_back(shape, screen::Insets{});
+  for (const auto& [shape, insets] : shapes) {
+    const std::string name =
+        Format("FishingCommonUI_column_{0}x{1}{2}", shape.width, shape.height, insets.left > 0 ? "_insets" : "");
+    SCOPED_TRACE(name);
+    screen::SetSafeArea(insets);
+    ResizeWindow(shape.width, shape.height);
+    Pass(0.5);
+    Screenshot(name);
+    const Rect top_seat = WorldRect(Find("site3/PlayerData"));
+    const Rect own_seat = WorldRect(Find(OwnArea() + "/PlayerData"));
+    for (const char* part :
+         {"btnExpandUnlock", "btnChouHuaFei", "togAuto", "LaserGun", "selectRate", "selectRate/txtCaption"}) {
+      const Rect rect = WorldRect(Find(part));
+      EXPECT_FALSE(rect.Overlaps(top_seat)) << part << " and the top left seat";
+      EXPECT_FALSE(rect.Overlaps(own_seat)) << part << " and the own seat";
+      EXPECT_TRUE(WholeOnTheWindow(rect)) << part;
+    }
+    // The unlock panel beside its button and level with it, until it folds away after a while.
+    if (insets.left > 0) {
+      ASSERT_TRUE(Screen().IsPanelOpen("btnUnlock"));
+    }
+    if (!Screen().IsPanelOpen("btnUnlock")) continue;
+    const Rect button = WorldRect(Find("btnExpandUnlock"));
+    const Rect panel = WorldRect(Find("btnUnlock"));
+    EXPECT_NEAR(panel.y + panel.height / 2, button.y + button.height / 2, 0.01f);
+    EXPECT_GT(panel.x, button.x + button.width);
+    EXPECT_LT(panel.x, button.x + button.width + 0.3f);
+    EXPECT_FALSE(panel.Overlaps(top_seat)) << "the unlock panel and the top left seat";
+  }
+  screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
 }
 
 TEST_F(RoomScreen, AmountsThatLandUnderButtonsOrRiseIntoThemAreReadable) {

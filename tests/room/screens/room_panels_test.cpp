@@ -1,8 +1,10 @@
 // The normal room's panels against the sandbox: the gun unlock, the bonus pool and the leave dialog.
+#include "base/format.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "net/protocol/room/seat.h"
+#include "room/screens/keep_clear.h"
 #include "sandbox/features/items.h"
 #include "sandbox/features/room_extras.h"
 #include "sandbox/features/world_boss.h"
@@ -101,26 +103,62 @@ TEST_F(RoomScreen, TheWarheadsPanelShowsEachCountBelowItsWarhead) {
   }
 }
 
-// In a full room the open menu of room buttons stays clear of the top right seat's name and balances.
-TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeat) {
+// In a full room the open menu of room buttons stays clear of the top right seat's name and balances, and so does a
+// world boss's blood bar across the top of the sea, which also keeps below the boss's count-down and rank: at 16:9, on
+// a tablet at 4:3, where the seats close up towards the middle, and on phones with a notch and rounded corners. The
+// menu opened at one shape stays at the right side at the next, on the screen and clear of the seat.
+TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeatAtEveryShape) {
   EnterRoom(1);
   Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
   Await("the top right seat taken", [&] { return Find("site2").Child("PlayerData").ActiveInHierarchy(); });
-  Tap("btnSwitch");
-  Pass(0.6);
-  Screenshot("FishingCommonUI_panelFull");
-  const Rect seat = WorldRect(Find("site2").Child("PlayerData"));
-  for (const char* button : {"btnQuit", "btnMusic", "btnFishBook", "btnSportsCenter"}) {
-    EXPECT_FALSE(WorldRect(Find(button)).Overlaps(seat)) << button;
-  }
-  // Nor does it meet a world boss's blood bar across the top of the sea.
   Server().Get<sandbox::WorldBossFeature>().Summon(Server().Player(), 1);
   Ref<Node> bar;
   Await(
       "the world boss's blood bar",
       [&] { return bool(bar = Find("FishingCommonUI").FindDeep("worldBossBlood(Clone)")); }, 60);
-  Pass(0.5);
-  EXPECT_FALSE(WorldRect(bar->Child("Blood")).Overlaps(seat));
+  Tap("btnSwitch");
+  Pass(0.6);
+  const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
+  struct Shape {
+    int width;
+    int height;
+    screen::Insets insets;
+  };
+  for (const Shape& shape : {Shape{1280, 720, phone}, Shape{2400, 1080, phone}, Shape{1920, 1080, {}},
+                             Shape{1024, 768, {}}, Shape{2560, 1440, {}}}) {
+    const std::string name = Format("FishingCommonUI_panelFull_{0}x{1}{2}", shape.width, shape.height,
+                                    shape.insets.left > 0 ? "_insets" : "");
+    SCOPED_TRACE(name);
+    screen::SetSafeArea(shape.insets);
+    ResizeWindow(shape.width, shape.height);
+    Pass(0.6);
+    Screenshot(name);
+    const Rect seat = WorldRect(Find("site2").Child("PlayerData"));
+    const Rect window = WindowRectInWorld();
+    for (const char* button : {"btnSwitch", "btnQuit", "btnMusic", "btnFishBook", "btnSportsCenter"}) {
+      const Rect rect = WorldRect(Find(button));
+      EXPECT_FALSE(rect.Overlaps(seat)) << button << " lies over the seat";
+      EXPECT_TRUE(rect.x >= window.x && rect.x + rect.width <= window.x + window.width)
+          << button << " is off the screen";
+    }
+    const Rect blood = WorldRect(bar->Child("Blood"));
+    EXPECT_FALSE(blood.Overlaps(seat));
+    // Nor does the bar reach up into the boss's count-down and rank above it.
+    for (const char* above : {"rectWorldBossTime", "btnWorldBossRank"}) {
+      ASSERT_TRUE(Shown(above));
+      EXPECT_FALSE(blood.Overlaps(WorldRect(Find(above)))) << "the bar lies over " << above;
+    }
+    // Nor over the bonus-pool panel, open beside its button at the left, where a phone's insets bring it up to the bar.
+    if (!Screen().IsPanelOpen("btnFreeDraw")) {
+      Tap("btnChouHuaFei");
+      Pass(0.6);
+    }
+    ASSERT_TRUE(Screen().IsPanelOpen("btnFreeDraw"));
+    EXPECT_FALSE(blood.Overlaps(WorldRect(Find("btnFreeDraw")))) << "the bar lies over the bonus-pool panel";
+    EXPECT_TRUE(CanTap(Find("btnQuit")));
+  }
+  screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
 }
 
 // Another seat's button shows that player's level and name above its cannon, a second tap hides them, and a touch in
