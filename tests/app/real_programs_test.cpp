@@ -4,6 +4,7 @@
 //
 // The places of the buttons are read off the same templates in a client that runs in this process without a display,
 // so that the test follows the layout; the real game is followed by its debug log.
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <regex>
@@ -293,6 +294,7 @@ TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
   Key("Escape");
   AwaitReady("MessageLeaveFishUI", since);
   since = Mark();
+  std::this_thread::sleep_for(kOpeningAnimation);
   Click(places.leave_room);
   AwaitReady("MainUI", since);
   AwaitLog("screen LoadingUI closes", since);
@@ -300,18 +302,21 @@ TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
   Key("Escape");
   AwaitReady("MessageBoxUI", since);
   since = Mark();
+  std::this_thread::sleep_for(kOpeningAnimation);
   Click(places.message_ok);
   AwaitReady("LoginUI", since);
   AwaitLog("screen LoadingUI closes", since);
   since = Mark();
   Key("Escape");
   AwaitReady("MessageBoxUI", since);
+  std::this_thread::sleep_for(kOpeningAnimation);
   Click(places.quit_ok);
 
   const std::optional<int> exit_code = game_->Wait(kExitLimit);
-  ASSERT_TRUE(exit_code) << "the game did not end after its quit was confirmed";
-  EXPECT_EQ(*exit_code, 0);
   const std::string log = GameLog();
+  ASSERT_TRUE(exit_code) << "the game did not end after its quit was confirmed; its log ends:\n"
+                         << log.substr(log.size() - std::min<size_t>(log.size(), 3'000));
+  EXPECT_EQ(*exit_code, 0);
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) {
     EXPECT_EQ(line.find(" error "), std::string::npos) << "the game logged an error: " << line;
