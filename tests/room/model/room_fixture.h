@@ -42,7 +42,10 @@ class FakeOutside final : public RoomOutside {
   void SendRobotHitRpt(int32_t bullet, int32_t fish) override {
     sent.push_back("robot " + std::to_string(bullet) + " " + std::to_string(fish));
   }
-  void SendEnterFishingGameReq(int32_t, int32_t, int32_t, int32_t) override { sent.push_back("enter"); }
+  void SendEnterFishingGameReq(int32_t config, int32_t room, int32_t seat, int32_t password) override {
+    sent.push_back("enter " + std::to_string(config) + " " + std::to_string(room) + " " + std::to_string(seat) + " " +
+                   std::to_string(password));
+  }
   void SendExitSiteReq(int32_t site, int32_t reason) override {
     sent.push_back("exit site " + std::to_string(site) + " " + std::to_string(reason));
   }
@@ -55,8 +58,10 @@ class FakeOutside final : public RoomOutside {
   }
   void SendMatchRankReq(int32_t type) override { sent.push_back("match rank " + std::to_string(type)); }
   void SendGunForgeReq(int8_t crystal) override { sent.push_back("forge " + std::to_string(crystal)); }
-  void SendRoomUserCountSummaryReq() override {}
-  void SendRoomUserCountDetailReq(int32_t, int32_t, int32_t) override {}
+  void SendRoomUserCountSummaryReq() override { sent.emplace_back("room counts"); }
+  void SendRoomUserCountDetailReq(int32_t config, int32_t start, int32_t count) override {
+    sent.push_back("room page " + std::to_string(config) + " " + std::to_string(start) + " " + std::to_string(count));
+  }
   void QuitScene() override { sent.push_back("quit"); }
   void ReturnToHall() override { sent.push_back("hall"); }
   void QuitGameGroup(int32_t group) override { sent.push_back("quit group " + std::to_string(group)); }

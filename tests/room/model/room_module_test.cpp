@@ -63,10 +63,13 @@ TEST_F(RoomModule, AnEntryForgetsEverythingOfTheLastRoom) {
     fresh.Update(0.001f);
     ASSERT_TRUE(fresh.GetFishById(30));
     alone = fresh.GetFishById(30)->SnapshotInfo().z;
+    // A room made new holds the bullets' limit of the room's settings.
+    EXPECT_EQ(fresh.GetBulletPermit(), 40);
   }
   for (const int32_t id : {4, 6, 7, 8}) BornFish(id);
   BornFish(9, 3);
   module_->AddFish(Fish(5, 1, Now() + 5000, Now() + 100'000));
+  module_->AddFish(Fish(10, 1, Now() + 5000, Now() + 100'000));
   const auto waiting = controller_.CreateVirtualBulletForPlayerSelf(90, 0, false, 0);
   controller_.ProcessHitLogic(waiting->BulletId(), 4);
   ASSERT_TRUE(controller_.CreateVirtualBulletForPlayerSelf(90, 0, false, 0));
@@ -113,6 +116,15 @@ TEST_F(RoomModule, AnEntryForgetsEverythingOfTheLastRoom) {
   EXPECT_FALSE(module_->GetFishById(5));
   ASSERT_TRUE(module_->GetFishById(31));
   EXPECT_FLOAT_EQ(module_->GetFishById(31)->SnapshotInfo().z, alone);
+
+  // A fish of an id that the last room waited for is a live one: the server's removal takes it.
+  module_->AddFish(Fish(10, 1, Now(), Now() + 100'000));
+  Step(0.001);
+  ASSERT_TRUE(module_->GetFishById(10));
+  kxproto::CLFRFishRemoveNtf removal{};
+  removal.fish_ids = {10};
+  module_->RemoveFish(removal, nullptr);
+  EXPECT_FALSE(module_->GetFishById(10));
 }
 
 // Once loaded, the module answers the warhead's, the multiple hit's, the password's and the treasure game's replies;
@@ -129,11 +141,15 @@ TEST_F(RoomModule, TheRepliesItHearsOnceLoaded) {
   EXPECT_TRUE(outside_->toasts.empty());
 
   // The warhead: the chosen target is asked for while a warhead is held; its lock uses the warhead.
-  const auto choose = [](int32_t result) { Bus().Send(BombTargetSelected{.result = result, .fish = 9}); };
-  choose(1);
+  const auto choose = [&](int32_t result) {
+    outside_->sent.clear();
+    Bus().Send(BombTargetSelected{.result = result, .fish = 9});
+    return outside_->sent;
+  };
+  EXPECT_TRUE(choose(1).empty());
   module_->try_use_bomb_info = ItemInfo{8, 1, 1};
-  for (const int32_t result : {0, 2, 1}) choose(result);
-  EXPECT_EQ(outside_->sent, std::vector<std::string>{"warhead lock"});
+  for (const int32_t result : {0, 2}) EXPECT_TRUE(choose(result).empty()) << result;
+  EXPECT_EQ(choose(1), std::vector<std::string>{"warhead lock"});
   for (const int8_t error : {4, -1}) {
     Deliver(msg_type::NET_WARHEAD_LOCK_ACK, kxproto::CLFRWarheadLockAck{.errcode = error});
     Deliver(msg_type::NET_WARHEAD_BOOM_ACK, kxproto::CLFRWarheadBoomAck{.errcode = error});
@@ -229,6 +245,32 @@ TEST_F(RoomModule, ALeavingPlayerTakesWhatIsOwedAndTheirBullets) {
   Bus().RemoveListeners(listener);
 }
 
+// The idle count starts again at each act of the own player and at the own player's join, and a kick that has gone
+// out may go out again after the next act.
+TEST_F(RoomModule, AnActOrAJoinStartsTheIdleCountAgain) {
+  const auto idle = [&](uint64_t ms) {
+    clock_.Advance(static_cast<double>(ms) / 1000);
+    module_->Update(0.016f);
+  };
+  const auto act = [] { Bus().SendMessage(msg_type::ROOM_PLAYER_ACT); };
+  const uint64_t limit = FishingRoomModule::kIdleLimitMs;
+  idle(limit - 1000);
+  act();
+  idle(1000);
+  EXPECT_TRUE(outside_->sent.empty());
+  idle(limit - 1000);
+  EXPECT_EQ(outside_->sent, std::vector<std::string>{"quit"});
+  act();
+  idle(limit);
+  EXPECT_EQ(outside_->sent, (std::vector<std::string>{"quit", "quit"}));
+  module_->RemovePlayerBySeat(0);
+  Seat(0, kOwnUser);
+  idle(limit - 1);
+  EXPECT_EQ(outside_->sent.size(), 2u);
+  idle(1);
+  EXPECT_EQ(outside_->sent, (std::vector<std::string>{"quit", "quit", "quit"}));
+}
+
 // A debt is paid once, to its seat's player while they sit; one of a player who has gone pays nothing.
 TEST_F(RoomModule, ADebtIsPaidOnceToThePlayerWhoSits) {
   Seat(2, kOtherUser, 1000);
@@ -285,7 +327,11 @@ TEST_F(RoomModule, NoBossOfRowZeroAndItsGoldOnlyForAWin) {
   EXPECT_FALSE(module_->GetBoss());
   module_->AddBoss({.config_id = 1, .start_time = Now(), .stop_time = Now() + 100'000});
   ASSERT_TRUE(module_->GetBoss());
+  // One that the scene shows is ended as out of its time by the next.
+  Step(0.1);
   log_.Take();
+  module_->AddBoss({.config_id = 1, .start_time = Now(), .stop_time = Now() + 100'000});
+  EXPECT_EQ(log_.Take(), std::vector<std::string>{"boss 1 gone (1)"});
   for (const int64_t gold : {0, 1, -5, 2}) module_->BossHitResult(1, gold, Own());
   module_->BossHitResult(1, 9, nullptr);
   EXPECT_EQ(log_.Take(), (std::vector<std::string>{"boss gold 1 to 1000001", "boss gold 2 to 1000001"}));
@@ -334,7 +380,7 @@ TEST_F(RoomModule, AnItemUsedLastsAsItsKindSays) {
 
 // A cannon's place is kept for the four seats alone.
 TEST_F(RoomModule, ACannonsPlaceIsKeptForTheFourSeats) {
-  for (const int32_t index : {-1, 0, 3, 4}) module_->SetCannoPosition(index, 10.0f + index, 20);
+  for (const int32_t index : {-1, 0, 3, 4}) module_->SetCannoPosition(index, 10.0f + static_cast<float>(index), 20);
   EXPECT_EQ(module_->CannoPositionArray()[0].x, 10);
   EXPECT_EQ(module_->CannoPositionArray()[3].x, 13);
   EXPECT_EQ(module_->CannoPositionArray()[1].x, 0);

@@ -234,7 +234,7 @@ TEST_F(RoomNotices, AKilledBossIsToldAndGoes) {
   BossAppears();
   log_.Take();
   controller_.ProcessBossKilledNtf({.rank = 1, .gain_currency = 9000});
-  EXPECT_EQ(log_.Take(), (std::vector<std::string>{"boss 1 killed for 9000", "boss 1 gone"}));
+  EXPECT_EQ(log_.Take(), (std::vector<std::string>{"boss 1 killed for 9000", "boss 1 gone (0)"}));
   EXPECT_FALSE(module_->GetBoss());
   controller_.ProcessBossKilledNtf({.rank = 1, .gain_currency = 9000});
   EXPECT_EQ(log_.Take(), std::vector<std::string>{"boss 1 killed for 9000"});

@@ -371,6 +371,13 @@ TEST_F(RoomReplies, AnOwnShotTakenIsChargedAndItsBulletsTakeTheServersIds) {
     EXPECT_EQ(module_->GetBulletById(712), pierced[1]) << room;
     EXPECT_EQ(module_->GetBulletById(last), pierced[2]) << room;
     for (const RoomBulletPtr& bullet : pierced) EXPECT_EQ(bullet->LockFishId(), 0) << room;
+    const std::vector<RoomBulletPtr> pierced_pair = {controller_.CreateVirtualBulletForPlayerSelf(90, 0, true, 1),
+                                                     controller_.CreateVirtualBulletForPlayerSelf(90, 0, true, 2)};
+    controller_.ProcessAcrossMultiShootAck({.bullet_len = 3, .bullet_array = {{721, 80}, {722, 90}, {723, 100}}},
+                                           pierced_pair);
+    EXPECT_EQ(module_->GetBulletById(721), pierced_pair[0]) << room;
+    EXPECT_EQ(module_->GetBulletById(722), pierced_pair[1]) << room;
+    EXPECT_FALSE(module_->GetBulletById(723)) << room;
     EXPECT_TRUE(ledger_.Take().empty()) << room;
     EXPECT_EQ(self->bullets_left, 85) << room;
   }

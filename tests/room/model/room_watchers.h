@@ -72,8 +72,9 @@ class RoomLog : public Object {
       lines.push_back(Format("boss gold {0} to {1}{2}", event.DeltaGold, event.Player ? event.Player->user_id : 0,
                              event.RoomBoss ? "" : " without a boss"));
     });
-    Bus().AddListener<BossDestroyed>(
-        *this, [this](const BossDestroyed& event) { lines.push_back(Format("boss {0} gone", event.Id)); });
+    Bus().AddListener<BossDestroyed>(*this, [this](const BossDestroyed& event) {
+      lines.push_back(Format("boss {0} gone ({1})", event.Id, event.Reason));
+    });
     Bus().AddListener<BossKilled>(*this, [this](const BossKilled& event) {
       lines.push_back(Format("boss {0} killed for {1}", event.Id, event.Gain));
     });
