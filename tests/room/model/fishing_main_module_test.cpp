@@ -338,11 +338,18 @@ TEST_F(HallModuleTest, TheWelcomeSetsTheGunsAndThePoolIsToldWhenItChanges) {
   EXPECT_EQ(hall_->BonusCountFish(), 2);
 
   EventCount changed(msg_type::ROOM_BONUS_POOL_CHANGED);
-  for (const auto& [gold, fish] : {std::pair{700, 2}, {800, 2}, {800, 2}, {800, 3}, {900, 4}})
-    hall_->BonusPoolChange(gold, fish);
-  EXPECT_EQ(changed.count, 3);
-  EXPECT_EQ(hall_->BonusPoolGold(), 900);
-  EXPECT_EQ(hall_->BonusCountFish(), 4);
+  const struct {
+    int64_t gold;
+    int32_t fish;
+    bool told;
+  } changes[] = {{700, 2, false}, {800, 2, true}, {800, 2, false}, {800, 3, true}, {900, 4, true}};
+  for (const auto& c : changes) {
+    const int before = changed.count;
+    hall_->BonusPoolChange(c.gold, c.fish);
+    EXPECT_EQ(changed.count - before, c.told ? 1 : 0) << c.gold << " " << c.fish;
+    EXPECT_EQ(hall_->BonusPoolGold(), c.gold);
+    EXPECT_EQ(hall_->BonusCountFish(), c.fish);
+  }
 }
 
 // The bonus wheel's prize: diamonds (item 0/1) and gold (0/2) reach the profile, any other prize is only kept; the

@@ -2,6 +2,7 @@
 // the boss's pay, the items in use, the cannons, the treasure game and the warhead.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,7 @@ TEST_F(RoomModule, TheRepliesItHearsOnceLoaded) {
   module_->try_use_bomb_info = ItemInfo{8, 1, 1};
   for (const int32_t result : {0, 2}) EXPECT_TRUE(choose(result).empty()) << result;
   EXPECT_EQ(choose(1), std::vector<std::string>{"warhead lock"});
-  for (const int8_t error : {4, -1}) {
+  for (const int8_t error : std::initializer_list<int8_t>{4, -1}) {
     Deliver(msg_type::NET_WARHEAD_LOCK_ACK, kxproto::CLFRWarheadLockAck{.errcode = error});
     Deliver(msg_type::NET_WARHEAD_BOOM_ACK, kxproto::CLFRWarheadBoomAck{.errcode = error});
     Deliver(msg_type::NET_MUILTIPLE_HIT_CHANGE_ACK, kxproto::CLFRMultipleHitChangeAck{.errcode = error, .value = 3});
@@ -199,7 +200,7 @@ TEST_F(RoomModule, TheMatchAndTheSeaAreToldWhenTheyChange) {
   EventCount matching(msg_type::CLIENT_ISMATCHING_CHANGE);
   EventCount sea(msg_type::ROOM_SWITCHBACKGROUND_NTF);
   EventCount tide(msg_type::ROOM_FISHTIDE_NTF);
-  for (const int8_t value : {1, 1, 0, 0}) module_->SetIsMatching(value);
+  for (const int8_t value : std::initializer_list<int8_t>{1, 1, 0, 0}) module_->SetIsMatching(value);
   EXPECT_EQ(module_->IsMatching(), 0);
   EXPECT_EQ(matching.count, 2);
   for (const int32_t id : {3, 3}) module_->SetFishBackgroudId(id);

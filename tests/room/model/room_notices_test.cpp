@@ -2,6 +2,7 @@
 // and the matches, and the own seat's item, gun and laser replies.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ class RoomNotices : public RoomTest {
 };
 
 // The server's removal of fish that a seat took: the own seat's win reaches the profile as the room shows it, another
-// seat's does not, and an empty seat's removal takes nothing.
+// seat's does not, and at a seat left empty the fish go all the same, to nobody's credit, even without an own seat.
 TEST_F(RoomNotices, TheServersRemovalCreditsOnlyTheOwnSeatsWinToTheProfile) {
   for (const int32_t id : {4, 5, 6}) BornFish(id);
   log_.Take();
@@ -70,9 +71,13 @@ TEST_F(RoomNotices, TheServersRemovalCreditsOnlyTheOwnSeatsWinToTheProfile) {
   EXPECT_TRUE(ledger_.Take().empty());
   EXPECT_EQ(log_.Take(), (std::vector<std::string>{"removed 5 by 2000000 for 90", "fish 5 taken by 0 for 0"}));
   controller_.ProcessFishRemoveNtf(removal(3, 6, 90));
-  EXPECT_TRUE(log_.Take().empty());
-  EXPECT_TRUE(module_->GetFishById(6));
-  EXPECT_FALSE(module_->GetFishById(4) || module_->GetFishById(5));
+  EXPECT_EQ(log_.Take(), (std::vector<std::string>{"removed 6 by 0 for 90", "fish 6 taken by 0 for 0"}));
+  EXPECT_FALSE(module_->GetFishById(4) || module_->GetFishById(5) || module_->GetFishById(6));
+  module_->RemovePlayerBySeat(0);
+  BornFish(7);
+  controller_.ProcessFishRemoveNtf(removal(3, 7, 90));
+  EXPECT_FALSE(module_->GetFishById(7));
+  EXPECT_TRUE(ledger_.Take().empty());
 }
 
 // A change of pace reaches a fish that swims, and moves the birth of one still to come.
@@ -119,7 +124,7 @@ TEST_F(RoomNotices, TheOwnSeatsItemGunAndLaserReplies) {
   }
   outside_->toasts.clear();
 
-  for (const int8_t error : {1, -1}) {
+  for (const int8_t error : std::initializer_list<int8_t>{1, -1}) {
     controller_.ProcessGunValueChangeAck({.errcode = error, .gun_value = 50});
     controller_.ProcessGunSwitchAck({.errcode = error}, 7);
     controller_.ProcessGunUnlockAck({.errcode = error, .max_gun_value = 500, .currency_delta = -500});

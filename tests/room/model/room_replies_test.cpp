@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -191,7 +192,7 @@ TEST_F(RoomReplies, TheReadyReplySeatsTheOwnPlayerFirstAndSetsUpTheRoom) {
   EXPECT_EQ(ready.count, 1);
 
   // The boss stands only where the reply says 1.
-  for (const int8_t has_boss : {0, 1, 2}) {
+  for (const int8_t has_boss : std::initializer_list<int8_t>{0, 1, 2}) {
     controller_.InitRoomModule();
     kxproto::CLFRGetReadyAck with_boss{};
     with_boss.has_boss = has_boss;
@@ -716,7 +717,7 @@ TEST_F(RoomReplies, APiercingHitsReplyFreesItsPlaceInTheCache) {
   const int64_t fourth = module_->CheckPenetrateHit(10);
   EXPECT_NE(fourth, -1);
 
-  for (const int8_t boom : {0, 2}) {
+  for (const int8_t boom : std::initializer_list<int8_t>{0, 2}) {
     taken.is_boom = boom;
     controller_.ProcessAcrossHitAck(taken, 701, 5, 0);
     EXPECT_TRUE(log_.Take().empty()) << int{boom};
@@ -738,7 +739,7 @@ TEST_F(RoomReplies, AnotherSeatsHitsCountForThatSeat) {
   Seat(0, kOwnUser);
   Seat(2, kOtherUser, 1000);
   const RoomPlayerPtr other = module_->GetPlayerBySeatId(2);
-  for (const int8_t boom : {0, 1, 2}) {
+  for (const int8_t boom : std::initializer_list<int8_t>{0, 1, 2}) {
     BornFish(4);
     BornFish(5);
     log_.Take();
