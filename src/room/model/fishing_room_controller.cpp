@@ -108,6 +108,8 @@ void FishingRoomController::ProcessGetReadyAck(const CLFRGetReadyAck& ack) {
     Sys().penetrate_bullet_speed_rate = Setting(global->BulletSpeed, 1, 1);
   } else {
     log::Error("缺少捕鱼全局配置，子弹速度取默认值");
+    Sys().normal_bullet_shoot_rate = Sys().penetrate_bullet_shoot_rate = 1;
+    Sys().normal_bullet_speed_rate = Sys().penetrate_bullet_speed_rate = 1;
   }
   const int32_t own = RoomOut().OwnUserId();
   for (const CLFRRoomPlayerInfo& info : ack.players) {

@@ -65,9 +65,9 @@ void FishingRoomController::ProcessFishTimeRateChangeNtf(const CLFRFishTimeRateC
 
 void FishingRoomController::ProcessFishRemoveNtf(const CLFRFishRemoveNtf& notice) {
   const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
-  if (!player) return;
+  // The server has taken the fish whoever sits there: at a seat left empty they go all the same, to nobody's credit.
   module_->RemoveFish(notice, player);
-  if (player == module_->Playerself()) Charge(notice.delta, kReasonShownByRoom);
+  if (player && player == module_->Playerself()) Charge(notice.delta, kReasonShownByRoom);
 }
 
 void FishingRoomController::ProcessItemUseAck(const CLPFItemUseAck& ack, int32_t item_id, int32_t item_sub_id,

@@ -28,12 +28,13 @@ namespace coral::test {
 
 class FakeOutside final : public RoomOutside {
  public:
-  void SendHitReq(int32_t bullet, int32_t fish, const std::vector<int32_t>&) override {
-    sent.push_back("hit " + std::to_string(bullet) + " " + std::to_string(fish));
+  void SendHitReq(int32_t bullet, int32_t fish, const std::vector<int32_t>& related) override {
+    sent.push_back("hit " + std::to_string(bullet) + " " + std::to_string(fish) + Listed(related));
   }
   void SendBossHitReq(int32_t bullet) override { sent.push_back("boss " + std::to_string(bullet)); }
-  void SendAcrossHitReq(int32_t bullet, int32_t fish, const std::vector<int32_t>&, int64_t cache) override {
-    sent.push_back("across " + std::to_string(bullet) + " " + std::to_string(fish) + " " + std::to_string(cache));
+  void SendAcrossHitReq(int32_t bullet, int32_t fish, const std::vector<int32_t>& related, int64_t cache) override {
+    sent.push_back("across " + std::to_string(bullet) + " " + std::to_string(fish) + " " + std::to_string(cache) +
+                   Listed(related));
   }
   void SendAcrossBossHitReq(int32_t bullet, int64_t cache) override {
     sent.push_back("across boss " + std::to_string(bullet) + " " + std::to_string(cache));
@@ -41,31 +42,52 @@ class FakeOutside final : public RoomOutside {
   void SendRobotHitRpt(int32_t bullet, int32_t fish) override {
     sent.push_back("robot " + std::to_string(bullet) + " " + std::to_string(fish));
   }
-  void SendEnterFishingGameReq(int32_t, int32_t, int32_t, int32_t) override { sent.push_back("enter"); }
+  void SendEnterFishingGameReq(int32_t config, int32_t room, int32_t seat, int32_t password) override {
+    sent.push_back("enter " + std::to_string(config) + " " + std::to_string(room) + " " + std::to_string(seat) + " " +
+                   std::to_string(password));
+  }
   void SendExitSiteReq(int32_t site, int32_t reason) override {
     sent.push_back("exit site " + std::to_string(site) + " " + std::to_string(reason));
   }
   void SendWarheadLockReq(const ItemInfo&, int32_t) override { sent.push_back("warhead lock"); }
   void SendWarheadBoomReq() override { sent.push_back("warhead boom"); }
-  void SendBossNextAppearTimeReq() override {}
-  void SendBossRankReq() override {}
-  void SendTreasureGameBalanceReq(const std::vector<int8_t>&) override {}
+  void SendBossNextAppearTimeReq() override { sent.emplace_back("next boss"); }
+  void SendBossRankReq() override { sent.emplace_back("boss rank"); }
+  void SendTreasureGameBalanceReq(const std::vector<int8_t>& results) override {
+    sent.push_back("treasure balance" + Listed({results.begin(), results.end()}));
+  }
   void SendMatchRankReq(int32_t type) override { sent.push_back("match rank " + std::to_string(type)); }
   void SendGunForgeReq(int8_t crystal) override { sent.push_back("forge " + std::to_string(crystal)); }
-  void SendRoomUserCountSummaryReq() override {}
-  void SendRoomUserCountDetailReq(int32_t, int32_t, int32_t) override {}
+  void SendRoomUserCountSummaryReq() override { sent.emplace_back("room counts"); }
+  void SendRoomUserCountDetailReq(int32_t config, int32_t start, int32_t count) override {
+    sent.push_back("room page " + std::to_string(config) + " " + std::to_string(start) + " " + std::to_string(count));
+  }
   void QuitScene() override { sent.push_back("quit"); }
   void ReturnToHall() override { sent.push_back("hall"); }
   void QuitGameGroup(int32_t group) override { sent.push_back("quit group " + std::to_string(group)); }
   void Toast(std::string_view text) override { toasts.emplace_back(text); }
   void ErrorToast(const INetProtocol&) override { toasts.emplace_back("error"); }
-  void OpenUI(UIType type, const ValueList&) override { opened.push_back(type); }
+  void OpenUI(UIType type, const ValueList& params) override {
+    opened.push_back(type);
+    opened_with.push_back(params);
+  }
   GamePlayer* Profile() override { return profile.get(); }
 
   std::vector<std::string> sent;
   std::vector<std::string> toasts;
   std::vector<UIType> opened;
+  // The parameters of each screen opened, in the same order.
+  std::vector<ValueList> opened_with;
   std::shared_ptr<GamePlayer> profile;
+
+ private:
+  // The fish reported along with a hit, after it: " [7,8]"; nothing when there are none.
+  static std::string Listed(const std::vector<int32_t>& ids) {
+    if (ids.empty()) return "";
+    std::string text = " [";
+    for (size_t i = 0; i < ids.size(); ++i) text += (i ? "," : "") + std::to_string(ids[i]);
+    return text + "]";
+  }
 };
 
 class FakeScene final : public RoomScene {
@@ -78,9 +100,12 @@ class FakeScene final : public RoomScene {
     const auto found = boss_parts.find(index);
     return found == boss_parts.end() ? std::nullopt : std::optional(found->second);
   }
-  std::vector<int32_t> VisibleBossParts() override { return {}; }
-  std::vector<int32_t> FindFishByRadius(int32_t, float) override { return {}; }
-  std::vector<int32_t> BonusFishOnScreen() override { return {}; }
+  std::vector<int32_t> VisibleBossParts() override { return visible_boss_parts; }
+  std::vector<int32_t> FindFishByRadius(int32_t id, float radius) override {
+    searched.emplace_back(id, radius);
+    return nearby;
+  }
+  std::vector<int32_t> BonusFishOnScreen() override { return bonus_fish; }
   std::optional<Vec2> FirePoint(int32_t, int32_t cannon) override {
     fired_from.push_back(cannon);
     return fire_point;
@@ -91,6 +116,13 @@ class FakeScene final : public RoomScene {
   std::map<int32_t, FishObject> fish;
   // The world boss's parts by their index, from 1.
   std::map<int32_t, FishObject> boss_parts;
+  // The indexes of the boss's parts on the screen, in the order the scene lists them.
+  std::vector<int32_t> visible_boss_parts;
+  // What a search round a fish finds, and the searches asked: the fish and the radius.
+  std::vector<int32_t> nearby;
+  std::vector<std::pair<int32_t, float>> searched;
+  // The bonus fish on the screen, which a warhead may aim at.
+  std::vector<int32_t> bonus_fish;
   Vec2 canvas{1920, 1080};
   // The bullets whose objects have left the screen.
   std::set<int32_t> off_screen;
