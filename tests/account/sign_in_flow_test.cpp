@@ -1,15 +1,21 @@
 // Signing in by real taps, from the launch to the hall, against the sandbox: as a guest, by phone and through WeChat,
 // and what the player sees when the server refuses, kicks, drops or is not there.
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "account/game_player.h"
+#include "account/login_module.h"
+#include "account/login_services.h"
 #include "account/net_controller.h"
 #include "account/stored_keys.h"
 #include "app/client.h"
 #include "base/log.h"
 #include "engine/scenes.h"
 #include "engine/widgets/button.h"
+#include "framework/core/message_center.h"
+#include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
@@ -21,10 +27,13 @@
 #include "framework/core/ui_types/setting_ui.h"
 #include "framework/core/ui_types/style_ui.h"
 #include "framework/core/ui_types/terms_ui.h"
+#include "framework/ui/client_events.h"
+#include "framework/ui/controller_services.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
 #include "framework/ui/ui_manager.h"
 #include "net/errcode_helper.h"
+#include "net/net_interfaces.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/gate.h"
 #include "net/protocol/room/login_reply.h"
@@ -33,6 +42,7 @@
 #include "platform/secret_store.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/net/silent_port.h"
 
 namespace coral {
 namespace {
@@ -45,6 +55,9 @@ constexpr char kSignInLost[] = "抱歉，与服务器连接被中断，请检查
 constexpr char kCannotConnect[] = "连接服务器失败，请稍后再试！";
 constexpr double kPhoneButtonLockSeconds = 1;
 constexpr double kGuestButtonLockSeconds = 2;
+// The connection's two loops: a keep-alive every 10 s while signed in, and after a loss a sign-in every 8 s.
+constexpr double kKeepAliveSeconds = 10;
+constexpr double kReconnectSeconds = 8;
 // The first launch downloads the hall's content.
 constexpr double kLaunchSeconds = 120;
 
@@ -63,6 +76,17 @@ class SignIn : public test::FlowTest {
         "the login screen", [&] { return IsOpen(enum_ui_type::LoginUI) && !IsOpen(enum_ui_type::LoadingUI); },
         timeout_seconds);
     AwaitScreen(enum_ui_type::LoginUI);
+  }
+
+  // The same, and whether a screen of that type was open in any frame on the way.
+  bool AwaitLoginScreenSeeing(UIType type) {
+    bool seen = false;
+    Await("the login screen", [&] {
+      seen = seen || IsOpen(type);
+      return IsOpen(enum_ui_type::LoginUI) && !IsOpen(enum_ui_type::LoadingUI);
+    });
+    AwaitScreen(enum_ui_type::LoginUI);
+    return seen;
   }
 
   void AsGuest() {
@@ -267,8 +291,7 @@ TEST_F(SignIn, AKickShowsItsReasonAndReturnsToTheLoginScreen) {
 TEST_F(SignIn, ALogoutEndsWithTheNoticeAndReturnsAtOnce) {
   AsGuest();
   Net().SendLogoutReq();
-  AwaitLoginScreen();
-  EXPECT_FALSE(IsOpen(enum_ui_type::MessageBoxUI));
+  EXPECT_FALSE(AwaitLoginScreenSeeing(enum_ui_type::MessageBoxUI)) << "a logout's end was told in a box";
 }
 
 // The player switches accounts and, while the server is slow to end the session, sets off for a room by quick play:
@@ -293,14 +316,42 @@ TEST_F(SignIn, ALogoutThatEndsUnderALoadingScreenStillReturnsToTheLogin) {
   Await("the room's loading screen", [&] { return Sys().scene_type == EnumSceneType::FishScene; });
   ASSERT_TRUE(UI().FindUIByUIType(enum_ui_type::LoadingUI));
   Server().Release<CLPFLogoutReq>();
-  AwaitLoginScreen();
+  // The return does not wait for the room: its screen never opens.
+  EXPECT_FALSE(AwaitLoginScreenSeeing(enum_ui_type::FishingCommonUI)) << "the room opened before the return";
   EXPECT_EQ(Sys().scene_type, EnumSceneType::LoginScene);
-  EXPECT_FALSE(IsOpen(enum_ui_type::FishingCommonUI));
   Screenshot("LoginAfterALogoutUnderTheLoadingScreen");
 
   Pass(3);
   Tap("btnStartGame");
   AwaitHall();
+}
+
+// A kick while the room's loading screen is up is told once the room stands, not under the loading screen: its box
+// says why, and its button returns to the login screen.
+TEST_F(SignIn, AKickUnderTheRoomsLoadingScreenIsToldInTheRoom) {
+  AsGuest();
+  Pass(0.5);
+  if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
+  Pass(1);
+  Tap("btnQuickPlay");
+  Await("the room's loading screen", [&] { return Sys().scene_type == EnumSceneType::FishScene; });
+  ASSERT_TRUE(UI().FindUIByUIType(enum_ui_type::LoadingUI));
+  Server().Kick(3);
+  bool told_while_loading = false;
+  Await(
+      "the box in the room",
+      [&] {
+        const bool loading = UI().FindUIByUIType(enum_ui_type::LoadingUI);
+        told_while_loading = told_while_loading || (loading && IsOpen(enum_ui_type::MessageBoxUI));
+        return !loading && IsOpen(enum_ui_type::MessageBoxUI);
+      },
+      60);
+  EXPECT_FALSE(told_while_loading);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "您已被管理员请出游戏，如有疑问请联系客服。");
+  Screenshot("AKickUnderTheRoomsLoadingScreen");
+  Tap("MessageBoxUI/btnOnlyOK");
+  AwaitLoginScreen();
+  ExpectButtons();
 }
 
 TEST_F(SignIn, ALossIsToldAndTheReconnectLoopTriesUntilTheServerIsBack) {
@@ -336,6 +387,27 @@ TEST_F(SignIn, ALossBeforeTheLoginReplyOfAReconnectIsToldAgain) {
   Tap("MessageBoxUI/btnOnlyOK");
   Await("the reconnect's login", [&] { return Server().Received<CLGTLoginReq>().size() > logins; });
   // That connection drops too, before its reply: the player must hear of it, not sit in a dead hall.
+  Server().Drop();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), kSignInLost);
+}
+
+// A game's script may connect on its own, past the sign-in's connect: the login over that connection still clears the
+// mark that the last loss left, so that the next loss is told.
+TEST_F(SignIn, ALossAfterALoginOverAScriptsConnectionIsTold) {
+  ToLoginScreen();
+  Server().Hold<CLGTLoginReq>();
+  size_t logins = Server().Received<CLGTLoginReq>().size();
+  Tap("btnStartGame");
+  Await("the login", [&] { return Server().Received<CLGTLoginReq>().size() > logins; });
+  Server().Drop();
+  AwaitToast(kSignInLost);
+  Server().Release<CLGTLoginReq>();
+
+  logins = Server().Received<CLGTLoginReq>().size();
+  Service<INetComponent>::Get().ConnectWithTimeout(Sys().ip, static_cast<int32_t>(Sys().port), 5'000);
+  Await("the script's login", [&] { return Server().Received<CLGTLoginReq>().size() > logins; });
+  AwaitHall();
   Server().Drop();
   AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), kSignInLost);
@@ -413,6 +485,33 @@ TEST_F(SignIn, TheGateDownAtLaunchGivesTheButtonsBack) {
   AwaitHall();
 }
 
+// An automatic sign-in that cannot connect takes its banner away and gives the buttons back, whether the gate is
+// away or names a port that no connection can have.
+TEST_F(SignIn, AnAutomaticSignInThatCannotConnectGivesTheButtonsBack) {
+  struct Case {
+    const char* name;
+    std::function<void()> away;
+    std::string toast;
+  };
+  const Case cases[] = {
+      {"the gate away", [&] { Server().StopListening(); }, kCannotConnect},
+      {"a port out of range", [&] { Server().Web().SetGatePort(70'000); }, "连接服务器出了点问题，请重新连接"},
+  };
+  for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.name);
+    Device().Prefs().SetInt(kLastLoginTypeKey, 1);
+    failure.away();
+    Launch();
+    AwaitScreen(enum_ui_type::LoginUI, kLaunchSeconds);
+    EXPECT_TRUE(Shown("BtnAutoLogin"));
+    AwaitToast(failure.toast);
+    ExpectButtons();
+    EXPECT_FALSE(Controller().player);
+    Server().Listen();
+    Restart();
+  }
+}
+
 TEST_F(SignIn, TheWebApiDownAtSignInGivesTheButtonsBack) {
   ToLoginScreen();
   test::ExpectError("获取网关连接方式失败：");
@@ -438,6 +537,169 @@ TEST_F(SignIn, NoPasswordTokenOrDeviceIdReachesTheLogOrThePreferences) {
     EXPECT_EQ(prefs.str().find(secret), std::string::npos) << "the preferences hold a secret";
   }
   EXPECT_NE(log.find("CLGTLoginReq"), std::string::npos) << "the messages were logged, masked";
+}
+
+// A gate that takes no connection: the sign-in gives up five seconds after its connect began, to the millisecond of
+// the game's clock, with the toast and the buttons back.
+TEST_F(SignIn, AGateThatNeverAnswersIsGivenUpAfterFiveSeconds) {
+  const test::SilentPort gate;
+  ToLoginScreen();
+  Server().Web().SetGatePort(gate.number);
+  // What the end of an earlier connection leaves, and the connect clears in the frame that it begins.
+  Sys().is_disconnect = true;
+  Tap("btnStartGame");
+  Await("the connect", [&] { return !Sys().is_disconnect; });
+  const int64_t began = TestClock().MonotonicMs();
+  // Frames as usual up to a few frames before, then frames of a millisecond until the clock reads that time.
+  const auto until = [&](int64_t ms) {
+    while (TestClock().MonotonicMs() + 50 < began + ms) Step();
+    while (TestClock().MonotonicMs() < began + ms) Step(0.001f);
+  };
+  const auto given_up = [] {
+    const std::vector<std::string> toasts = test::ToastsShown();
+    return std::find(toasts.begin(), toasts.end(), kCannotConnect) != toasts.end();
+  };
+  until(4'999);
+  EXPECT_FALSE(given_up()) << "given up before 5 s";
+  until(5'000);
+  EXPECT_TRUE(given_up()) << "still connecting at 5 s";
+  ExpectButtons();
+}
+
+// After a loss in the hall the notice closes itself when its ten seconds are counted, and its closing starts the
+// reconnect loop as the button would. The lost connection's keep-alive stops with it, so that the new connection says
+// nothing before its login; once the new connection stands the loop stops, and the keep-alive goes on after the login.
+TEST_F(SignIn, TheLossNoticeClosesItselfAfterTenSecondsAndTheNewConnectionAloneKeepsAlive) {
+  AsGuest();
+  const auto keep_alives = [&] { return Server().Received<CLGTKeepAlive>().size(); };
+  const auto logins = [&] { return Server().Received<CLGTLoginReq>().size(); };
+  size_t alive = keep_alives();
+  Pass(kKeepAliveSeconds + 0.5);
+  EXPECT_EQ(keep_alives(), alive + 1) << "signed in";
+
+  Server().Hold<CLGTLoginReq>();
+  const size_t before = logins();
+  Server().Drop();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtCountdown"), "(10秒过后自动关闭)");
+  Pass(9.5);
+  EXPECT_TRUE(IsOpen(enum_ui_type::MessageBoxUI)) << "closed before its ten seconds";
+  EXPECT_EQ(logins(), before);
+  Pass(1);
+  EXPECT_FALSE(IsOpen(enum_ui_type::MessageBoxUI)) << "still open after its ten seconds";
+  Await("the reconnect's login", [&] { return logins() > before; });
+
+  // The login waits: the connection stands, so the loop tries no other, and the lost one's keep-alive is not heard.
+  alive = keep_alives();
+  Pass(kReconnectSeconds + kKeepAliveSeconds);
+  EXPECT_EQ(logins(), before + 1) << "the loop went on with a connection standing";
+  EXPECT_EQ(keep_alives(), alive) << "a keep-alive before the login";
+
+  Server().Release<CLGTLoginReq>();
+  AwaitHall();
+  alive = keep_alives();
+  Pass(kKeepAliveSeconds + 0.5);
+  EXPECT_EQ(keep_alives(), alive + 1) << "signed in again";
+  EXPECT_EQ(logins(), before + 1);
+}
+
+// A join sets the site to its group and hands on the data with which a game resumes; a leave changes neither, and its
+// callback gets nothing whatever the server sent.
+TEST_F(SignIn, AJoinSetsTheSiteAndHandsOnTheGamesDataAndALeaveDoesNeither) {
+  struct Listener : Object {
+    std::vector<std::string> resumed;
+  } listener;
+  Bus().AddListener(msg_type::CLIENT_GAME_RECONNECTED, listener,
+                    [&](const Message& event) { listener.resumed.push_back(event.content.AsString()); });
+  AsGuest();
+  const int site = Sys().site_id;
+  struct Case {
+    EnumAccessServiceType action;
+    int32_t group;
+    std::string data;
+    int site;
+    std::string handed;
+  };
+  const Case cases[] = {
+      {EnumAccessServiceType::JoinGame, 7'001, "", 7'001, ""},
+      {EnumAccessServiceType::QuitGame, 7'002, "seat 3", 7'001, ""},
+      {EnumAccessServiceType::JoinGame, 7'003, "seat 3", 7'003, "seat 3"},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(Format("group {0}", step.group));
+    Server().Answer<CLGTAccessServiceReq>(CLGTAccessServiceAck{.game_data = step.data});
+    std::optional<std::string> handed;
+    listener.resumed.clear();
+    Login().AccessServiceReq(step.group, step.action, [&](const std::string& data) { handed = data; });
+    Await("the answer", [&] { return handed.has_value(); });
+    const CLGTAccessServiceReq asked = Server().Received<CLGTAccessServiceReq>().back();
+    EXPECT_EQ(asked.group_id, step.group);
+    EXPECT_EQ(asked.action, static_cast<int32_t>(step.action));
+    EXPECT_EQ(Sys().site_id, step.site) << "from " << site;
+    EXPECT_EQ(*handed, step.handed);
+    EXPECT_EQ(listener.resumed, step.handed.empty() ? std::vector<std::string>{} : std::vector{step.handed});
+  }
+  Bus().RemoveListeners(listener);
+}
+
+// What a login goes on to: in the game's editor the join of the editor's group and then the content, in the hall the
+// loading screen that leads to the hall, and back into a running inner game the question of the last game, which the
+// hub answers by rejoining or leaving it.
+TEST_F(SignIn, ALoginGoesOnToTheEditorsGameTheHallOrTheRunningInnerGame) {
+  struct Starter final : ContentStarter {
+    void StartContent() override { ++started; }
+    int started = 0;
+  };
+  struct InGame final : InnerGameState {
+    bool IsInnerGameRunning() const override { return running; }
+    int CurrentGameId() const override { return running ? 2'001 : 0; }
+    void DropForLogin() override {}
+    bool running = false;
+  };
+  const auto starter = std::make_shared<Starter>();
+  const auto game = std::make_shared<InGame>();
+  ToLoginScreen();
+  Service<ContentStarter>::Connect(starter);
+  Service<InnerGameState>::Connect(game);
+
+  const auto reconnect = [&] {
+    Server().Drop();
+    AwaitScreen(enum_ui_type::MessageBoxUI);
+    const size_t logins = Server().Received<CLGTLoginReq>().size();
+    Tap("MessageBoxUI/btnOnlyOK");
+    Await("the reconnect's login", [&] { return Server().Received<CLGTLoginReq>().size() > logins; });
+  };
+  const auto queries = [&] { return Server().Received<CLPFLastGameQueryReq>().size(); };
+
+  // The hall, with an inner game that is not running: the loading screen.
+  Tap("btnStartGame");
+  AwaitHall();
+  reconnect();
+  Await("the loading screen", [&] { return IsOpen(enum_ui_type::LoadingUI); });
+  AwaitHall();
+  EXPECT_EQ(queries(), 0u);
+  EXPECT_EQ(starter->started, 0);
+
+  // Back into a running inner game: the question, and no loading screen.
+  game->running = true;
+  reconnect();
+  Await("the question of the last game", [&] { return queries() == 1; });
+  Pass(1);
+  EXPECT_FALSE(IsOpen(enum_ui_type::LoadingUI));
+  EXPECT_TRUE(Server().Received<CLGTAccessServiceReq>().empty());
+
+  // In the editor: the editor's group is joined, and its content starts once the join is answered.
+  game->running = false;
+  Sys().is_game_editor = true;
+  Sys().game_group_id = 3'004;
+  reconnect();
+  Await("the content", [&] { return starter->started == 1; });
+  ASSERT_EQ(Server().Received<CLGTAccessServiceReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<CLGTAccessServiceReq>()[0].group_id, 3'004);
+  EXPECT_EQ(Server().Received<CLGTAccessServiceReq>()[0].action, static_cast<int32_t>(EnumAccessServiceType::JoinGame));
+  EXPECT_EQ(Sys().site_id, 3'004);
+  EXPECT_EQ(queries(), 1u);
+  EXPECT_FALSE(IsOpen(enum_ui_type::LoadingUI));
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "base/log.h"
 #include "net/net_events.h"
@@ -10,6 +7,7 @@
 #include "net/protocol/room/fish.h"
 #include "net/protocol/room/gate.h"
 #include "tests/net/loopback.h"
+#include "tests/net/silent_port.h"
 #include "tests/support/test_log.h"
 
 namespace coral::test {
@@ -20,31 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-// A port at which a connect neither succeeds nor fails: its queue is full, so the system ignores whoever else knocks.
-class SilentPort {
- public:
-  SilentPort() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* any = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    if (bind(listener_, any, size) || listen(listener_, 0) || getsockname(listener_, any, &size) ||
-        connect(filler_, any, size)) {
-      throw std::runtime_error("cannot set up a silent port");
-    }
-    number = ntohs(address.sin_port);
-  }
-  ~SilentPort() {
-    close(filler_);
-    close(listener_);
-  }
-
-  uint16_t number = 0;
-
- private:
-  int listener_ = socket(AF_INET, SOCK_STREAM, 0);
-  int filler_ = socket(AF_INET, SOCK_STREAM, 0);
-};
 
 class Connection : public Loopback {
  protected:
