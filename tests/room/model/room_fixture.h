@@ -195,6 +195,16 @@ class RoomTest : public ::testing::Test {
     info.stop_time = stop;
     return info;
   }
+  // A fish of `config` on `path`, born at once at `id` and swimming for 100 s.
+  void BornFish(int32_t id, int32_t config = 1, int32_t path = 1) {
+    module_->AddFish(Fish(id, path, Now(), Now() + 100'000, config));
+    Step(0.001);
+  }
+  // The red dragon, with its whole blood, for 100 s.
+  void BossAppears() {
+    module_->AddBoss({.config_id = 1, .start_time = Now(), .stop_time = Now() + 100'000, .left_blood = 100});
+    ASSERT_TRUE(module_->GetBoss());
+  }
   void Step(double seconds) {
     clock_.Advance(seconds);
     module_->Update(static_cast<float>(seconds));

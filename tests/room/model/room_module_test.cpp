@@ -33,10 +33,6 @@ class RoomModule : public RoomTest {
  protected:
   RoomModule() { Seat(0, kOwnUser); }
   RoomPlayerPtr Own() { return module_->Playerself(); }
-  void BornFish(int32_t id, int32_t path = 1) {
-    module_->AddFish(Fish(id, path, Now(), Now() + 100'000));
-    Step(0.001);
-  }
   template <class T>
   static void Deliver(std::string_view event, T reply) {
     Bus().SendMessage(event, {}, SharedMessage(std::move(reply)).ToValue());
@@ -68,7 +64,7 @@ TEST_F(RoomModule, AnEntryForgetsEverythingOfTheLastRoom) {
     EXPECT_EQ(fresh.GetBulletPermit(), 40);
   }
   for (const int32_t id : {4, 6, 7, 8}) BornFish(id);
-  BornFish(9, 3);
+  BornFish(9, 1, 3);
   module_->AddFish(Fish(5, 1, Now() + 5000, Now() + 100'000));
   module_->AddFish(Fish(10, 1, Now() + 5000, Now() + 100'000));
   const auto waiting = controller_.CreateVirtualBulletForPlayerSelf(90, 0, false, 0);

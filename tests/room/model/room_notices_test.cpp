@@ -39,14 +39,6 @@ class RoomNotices : public RoomTest {
   }
   RoomPlayerPtr Own() { return module_->Playerself(); }
   RoomPlayerPtr Other() { return module_->GetPlayerBySeatId(2); }
-  void BornFish(int32_t id) {
-    module_->AddFish(Fish(id, 1, Now(), Now() + 100'000));
-    Step(0.001);
-  }
-  void BossAppears() {
-    module_->AddBoss({.config_id = 1, .start_time = Now(), .stop_time = Now() + 100'000, .left_blood = 100});
-    ASSERT_TRUE(module_->GetBoss());
-  }
 
   ProfileLedger ledger_;
   RoomLog log_;

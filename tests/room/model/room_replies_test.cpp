@@ -53,15 +53,6 @@ class RoomReplies : public RoomTest {
     }
     return bullet;
   }
-  // A fish of `config` born at once at `id`.
-  void BornFish(int32_t id, int32_t config = 1) {
-    module_->AddFish(Fish(id, 1, Now(), Now() + 100'000, config));
-    Step(0.001);
-  }
-  void BossAppears() {
-    module_->AddBoss({.config_id = 1, .start_time = Now(), .stop_time = Now() + 100'000, .left_blood = 100});
-    ASSERT_TRUE(module_->GetBoss());
-  }
 
   ProfileLedger ledger_;
   RoomLog log_;
