@@ -138,7 +138,8 @@ double MostWindowsFilled(UIType type) {
 
 // With --openings N, the four screens are only opened and closed N times each, for a profiler.
 int openings_only = 0;
-// With --pictures FOLDER, the window as each list opens, drawn through OpenGL, is saved there.
+// With --pictures FOLDER, the window as each list opens, drawn through OpenGL, is saved there, with the pictures that
+// the checks compare.
 std::filesystem::path pictures_folder;
 
 // The processor time of the whole process, all its threads (Mesa's among them), in ms: steadier than the time that
@@ -735,6 +736,32 @@ Difference Compare(const QImage& a, const QImage& b) {
   return difference;
 }
 
+// With --pictures FOLDER, two pictures of the window that a check compares are saved there under the name, with a
+// third of the pixels that differ by more than the leeway in white.
+void SaveDifference(const std::string& name, const QImage& a, const QImage& b) {
+  if (pictures_folder.empty() || a.size() != b.size()) return;
+  const QImage first = a.convertToFormat(QImage::Format_RGB32);
+  const QImage second = b.convertToFormat(QImage::Format_RGB32);
+  QImage apart(first.size(), QImage::Format_RGB32);
+  apart.fill(Qt::black);
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      const QRgb one = first.pixel(x, y);
+      const QRgb other = second.pixel(x, y);
+      if (std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                    std::abs(qBlue(one) - qBlue(other))}) > 2) {
+        apart.setPixel(x, y, qRgb(255, 255, 255));
+      }
+    }
+  }
+  const auto save = [&](const QImage& image, const char* what) {
+    image.save(QString::fromStdString((pictures_folder / (name + what)).string()));
+  };
+  save(first, "_drawn.png");
+  save(second, "_afresh.png");
+  save(apart, "_apart.png");
+}
+
 // Where a drawn frame goes, by the window's own signals, in ms.
 class DrawPhases {
  public:
@@ -933,7 +960,9 @@ class HallFrames : public test::FlowTest {
     for (QQuickItem* item : Window().contentItem()->findChildren<QQuickItem*>()) {
       if (item->inherits("coral::ui::RasterItem")) item->update();
     }
-    return Compare(drawn, Window().grabWindow());
+    const QImage afresh = Window().grabWindow();
+    SaveDifference(std::string(NameOf(view_type_)) + "_resting", drawn, afresh);
+    return Compare(drawn, afresh);
   }
 
   // The screen opened a frame at a time: its first frame, in which it pops up over what lies under it drawn from

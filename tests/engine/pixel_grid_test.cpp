@@ -1,6 +1,6 @@
 // A patch of a raster item is sampled without filtering only where each texel falls on one whole pixel of the window,
-// and an item is drawn again for it only when a move could change that; a scrolled list's content stands on whole
-// pixels.
+// and an item is drawn again for it only when a move could change that, or, shrunk, could take it off its grid of
+// texels; a scrolled list's content stands on whole pixels.
 #include "engine/widgets/qt/pixel_grid.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +66,39 @@ TEST(PixelGridTest, OnlyAMoveOfAFractionOfAPixelOrAScaleOrTurnCanTakeAPatchOnToT
   const QTransform turned = QTransform().rotate(30) * drawn;
   EXPECT_TRUE(ui::SameGrid(turned, turned));
   EXPECT_FALSE(ui::SameGrid(QTransform().rotate(30) * QTransform::fromTranslate(101, 200), turned));
+}
+
+TEST(PixelGridTest, AShrunkItemStaysOnItsGridOfTexelsOnlyWhenItMovesByWholeTexels) {
+  // A row of a panel shrunk to fit a 4:3 window: 0.711 texels a unit, each texel 0.892 of a pixel.
+  constexpr qreal kDensity = 0.711111;
+  constexpr qreal kScale = 0.63453;
+  constexpr qreal kTexel = kScale / kDensity;
+  const QTransform drawn(kScale, 0, 0, kScale, 220.116, 300.5);
+  const auto moved = [&](qreal across, qreal down) {
+    return QTransform(kScale, 0, 0, kScale, drawn.dx() + across, drawn.dy() + down);
+  };
+  struct Case {
+    const char* what;
+    QTransform now;
+    bool same;
+  } cases[] = {
+      {"standing", drawn, true},
+      {"scrolled by whole texels", moved(0, -15 * kTexel), true},
+      {"scrolled by whole texels, as kept in single precision", moved(0, -15.0004 * kTexel), true},
+      {"taken to the other end of the list, a fifth of a texel off", moved(0, 520.2 * kTexel), false},
+      {"moved across by half a texel", moved(0.5 * kTexel, 0), false},
+      // A whole pixel is not a whole texel of the shrunk grid.
+      {"moved by a whole pixel", moved(0, 1), false},
+      // A screen popping up scales it each frame: drawn as it is, and put on its pixels once it stands unscaled.
+      {"scaled otherwise", QTransform(kScale * 0.9, 0, 0, kScale * 0.9, drawn.dx() + 0.3, drawn.dy()), true},
+      {"turned", QTransform().rotate(3) * drawn, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ui::SameTexelGrid(c.now, drawn, kDensity), c.same);
+  }
+  // Without a density there is no grid of texels to leave.
+  EXPECT_TRUE(ui::SameTexelGrid(moved(0, 0.5), drawn, 0));
 }
 
 TEST(PixelGridTest, EachPatchHasItsOwnBit) {

@@ -36,6 +36,14 @@ bool SameGrid(const QTransform& one, const QTransform& other) {
          Whole(one.dy() - other.dy());
 }
 
+bool SameTexelGrid(const QTransform& one, const QTransform& other, qreal density) {
+  if (!(density > 0) || one.type() > QTransform::TxScale || other.type() > QTransform::TxScale) return true;
+  if (one.m11() != other.m11() || one.m22() != other.m22() || one.m11() <= 0 || one.m22() <= 0) return true;
+  const qreal across = one.m11() / density;
+  const qreal down = one.m22() / density;
+  return Whole((one.dx() - other.dx()) / across) && Whole((one.dy() - other.dy()) / down);
+}
+
 quint64 OnPixelGrid(const QTransform& to_pixels, const GridPatches& patches) {
   quint64 on = 0;
   for (qsizetype at = 0; at < std::min<qsizetype>(patches.size(), 64); ++at) {
@@ -69,9 +77,12 @@ void PixelGrid::Check() {
     }
     const QTransform to_pixels = ItemToParent(*item) * *found;
     if (SameGrid(to_pixels, *item->drawn_to_pixels_)) continue;
-    // One that puts itself on the pixels from where it stands is put there again once it stands unscaled.
+    // One that puts itself on the pixels from where it stands is put there again once it stands unscaled, and when
+    // it stays scaled alike (a panel shrunk to fit a narrow window) and moves by other than its whole texels, as a
+    // list's row does when it is taken from one end of the list to the other.
     if (item->PutOnPixels() &&
-        (AtDensity(to_pixels, item->Density()) || AtDensity(*item->drawn_to_pixels_, item->Density()))) {
+        (AtDensity(to_pixels, item->Density()) || AtDensity(*item->drawn_to_pixels_, item->Density()) ||
+         !SameTexelGrid(to_pixels, *item->drawn_to_pixels_, item->Density()))) {
       item->drawn_to_pixels_.reset();
       item->update();
       continue;

@@ -25,6 +25,11 @@ bool AtDensity(const QTransform& to_pixels, qreal density);
 // alone.
 bool SameGrid(const QTransform& one, const QTransform& other);
 
+// Whether an item scaled by one map as by the other, by the same factors, stands on the same grid of its texels
+// (`density` of them a unit, each that factor over `density` pixels wide and high) under both: the two differ by whole
+// texels alone. Maps that scale it otherwise, or not alike, are taken as on the same grid.
+bool SameTexelGrid(const QTransform& one, const QTransform& other, qreal density);
+
 // A patch as the grid sees it: where in its item it is drawn, and from which of its texture's pixels.
 struct GridPatch {
   QRectF target;
