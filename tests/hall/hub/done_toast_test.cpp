@@ -91,11 +91,11 @@ TEST_F(DoneToasts, EachSuccessThatShowsNothingElseSaysSo) {
       {"vault fetched", [&] { Deliver(E::NET_BANK_ITEM_FETCH_ACK, CLPFBankItemFetchAck{}, item()); }, "取出成功"},
       {"vault given", [&] { Deliver(E::NET_BANK_ITEM_SEND_ACK, CLPFBankItemSendAck{}, item()); }, "赠送成功"},
   };
-  for (const auto& [name, deliver, text] : cases) {
-    SCOPED_TRACE(name);
+  for (const auto& success : cases) {
+    SCOPED_TRACE(success.name);
     AwaitNoToast();
-    deliver();
-    Await("the toast", [&] { return ToastShown(text); });
+    success.deliver();
+    Await("the toast", [&] { return ToastShown(success.text); });
   }
 }
 

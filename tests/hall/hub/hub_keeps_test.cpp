@@ -2,6 +2,7 @@
 // the hub already holds, and how long a list is kept before it is asked for again.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -554,7 +555,7 @@ TEST_F(HubKeeps, APigsBreakShowsItsGoldAndASearchRefusedOtherwiseThanEmptySaysWh
   };
   // Before the pig's state has come, a refusal still says why, and the pig has no time left.
   EXPECT_EQ(WelfarePigs().GetWelfarePigLeftTime(), 0);
-  for (const int8_t refusal : {-1, 1}) {
+  for (const int8_t refusal : std::to_array<int8_t>({-1, 1})) {
     Deliver(msg_type::NET_WELFAREPIG_SEARCH_ACK, CLPFWelfarePigSearchAck{.errcode = refusal});
     StepFrames(1);
     EXPECT_EQ(ToastsShown().size(), 1u) << int{refusal};
@@ -578,7 +579,7 @@ TEST_F(HubKeeps, APigsBreakShowsItsGoldAndASearchRefusedOtherwiseThanEmptySaysWh
   Deliver(msg_type::NET_WELFAREPIG_BROKEN_ACK, CLPFWelfarePigBrokenAck{.currency_delta = 700});
   EXPECT_TRUE(Raised(msg_type::CLIENT_WELFAREPIG_BROKEN_ACK));
   EXPECT_EQ(shown_gold(), 700);
-  for (const int8_t refusal : {-1, 1}) {
+  for (const int8_t refusal : std::to_array<int8_t>({-1, 1})) {
     Deliver(msg_type::NET_WELFAREPIG_BROKEN_ACK, CLPFWelfarePigBrokenAck{.errcode = refusal, .currency_delta = 800});
     EXPECT_TRUE(Raised(msg_type::CLIENT_WELFAREPIG_BROKEN_ACK)) << int{refusal};
     EXPECT_EQ(shown_gold(), 700) << "a refused break shows no gold";
