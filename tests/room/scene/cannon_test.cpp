@@ -13,16 +13,7 @@
 namespace coral::test {
 namespace {
 
-constexpr int32_t kOtherUser = 1'000'003;
-
-Vec2 ScreenOf(const Node& node) {
-  const Vec3 world = node.Position();
-  return screen::FromWorld({world.x, world.y});
-}
-
-double DirectionOf(Vec2 from, Vec2 to) {
-  return glm::degrees(std::atan2(double(to.y) - from.y, double(to.x) - from.x));
-}
+constexpr int32_t kNeighbourUser = 1'000'003;
 
 // How far the barrel's axis, from its foot out through its muzzle, turns from the line from its foot to the point.
 double OffAim(const CannonCtrl& cannon, Vec2 point) {
@@ -60,7 +51,7 @@ TEST_F(Cannons, AnotherSeatsBarrelTurnsToTheFishItsPlayerLocksOn) {
   for (const Case c : {Case{0, 1}, Case{2, 0}}) {
     SCOPED_TRACE(c.other_seat);
     Seat(c.own_seat, kOwnUser);
-    const RoomPlayerPtr other = Seat(c.other_seat, kOtherUser);
+    const RoomPlayerPtr other = Seat(c.other_seat, kNeighbourUser);
     FishingSiteCtrl& seat = SeatFor(other);
     AddFish(7, kClown, kStand);
     Pass(0.1);

@@ -251,12 +251,19 @@ TEST_F(SeatDuties, LockOnPicksTheHighestKindOnScreenAndATapGivesAFishToTheNextCl
   tap_fish(12);
   EXPECT_EQ(seat.GetCannoCtrl(1)->lock_fish_id, 11);
   EXPECT_EQ(seat.GetCannoCtrl(2)->lock_fish_id, 12);
+  // Past the last clone barrel the turn comes round to the first, never to the hidden main barrel.
+  tap_fish(13);
+  EXPECT_EQ(seat.GetCannoCtrl(1)->lock_fish_id, 13);
+  EXPECT_EQ(seat.GetCannoCtrl(2)->lock_fish_id, 12);
+  tap_fish(11);
+  EXPECT_EQ(seat.GetCannoCtrl(2)->lock_fish_id, 11);
+  EXPECT_EQ(seat.GetCannoCtrl(0)->lock_fish_id, 13) << "the main barrel keeps the lock it had";
   EXPECT_FALSE(seat.GetCannoCtrl(0)->Model()->ActiveSelf());
   // Each clone barrel's marker stands on its fish and shows the fish mark.
   StepFrames(2);
   const Ref<Node> marker = seat.GetCannoCtrl(1)->LockMarker();
   ASSERT_TRUE(marker && marker->ActiveInHierarchy());
-  EXPECT_NEAR(glm::distance(Vec2(marker->Position()), Vec2(Spawner().FindFishById(11)->GetNode().Position())), 0, 0.05);
+  EXPECT_NEAR(glm::distance(Vec2(marker->Position()), Vec2(Spawner().FindFishById(13)->GetNode().Position())), 0, 0.05);
   EXPECT_TRUE(marker->Child("lockFish").ActiveSelf());
   EXPECT_FALSE(marker->Child("lockBoss").ActiveSelf());
   // The clone barrels fire at their targets without a touch.
@@ -378,6 +385,46 @@ TEST_F(SeatDuties, ACloneVolleyFiresEachCloneBarrelThatTheMoneyPaysFor) {
     module_->RemovePlayerBySeat(0);
     Step();
     requests_->shots.clear();
+  }
+}
+
+// The laser asks the server only when the stored energy pays for a shot of the gun value at the table's cost, and
+// never while a clone or a lock runs, which say why instead.
+TEST_F(SeatDuties, TheLaserIsAskedForOnlyWhenItsEnergyPaysAndNoOtherItemRuns) {
+  FishingSiteSelf& seat = OwnSeat();
+  struct Case {
+    const char* name;
+    int32_t cost_degree;
+    int64_t gun_value;
+    int64_t energy;
+    EnumItemEffectType running;
+    bool stores;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {"paid exactly", 10, 100, 1000, EnumItemEffectType::None, true, ""},
+      {"one short", 10, 100, 999, EnumItemEffectType::None, false, ""},
+      {"no cost in the table", 0, 100, 1000, EnumItemEffectType::None, false, ""},
+      {"a gun value of 0", 10, 0, 1000, EnumItemEffectType::None, false, ""},
+      {"a clone runs", 10, 100, 1000, EnumItemEffectType::Cloned, false, "分身期间不能使用漩涡激光炮"},
+      {"a lock runs", 10, 100, 1000, EnumItemEffectType::Lock, false, "锁定期间不能使用漩涡激光炮"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFishGlobalHelper::LoadData({TFishGlobal{.Id = 1,
+                                             .EnergyCostDegreeForShoot = c.cost_degree,
+                                             .BulletLimit = 40,
+                                             .BulletRate = {6, 4},
+                                             .BulletSpeed = {1, 1}}});
+    seat.room_player->gun_value = c.gun_value;
+    outside_->profile->laser_gun_energy = c.energy;
+    seat.is_clone = c.running == EnumItemEffectType::Cloned;
+    seat.is_lock = c.running == EnumItemEffectType::Lock;
+    requests_->energy_stores = 0;
+    outside_->toasts.clear();
+    Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER);
+    EXPECT_EQ(requests_->energy_stores, c.stores ? 1 : 0);
+    EXPECT_EQ(outside_->toasts, *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
   }
 }
 
