@@ -318,7 +318,8 @@ TEST_F(SeatDuties, AShotGoesAsFarAsTheMoneyOrTheBulletsReachAndLowersTheGunValue
     SCOPED_TRACE(c.name);
     seat.room = std::make_shared<TFishRoom>(TFishRoom{.Id = 1, .Type = c.type, .MinGun = c.min_gun, .MaxGun = 100});
     seat.is_muiltiple = c.hit != 0;
-    outside_->profile->multiple_hit = std::max(c.hit, 0);
+    // The profile keeps its multiple hit while no multiple item runs: only the item makes it count.
+    outside_->profile->multiple_hit = c.hit == 0 ? 2 : std::max(c.hit, 0);
     seat.room_player->currency = c.money;
     seat.room_player->gun_value = c.gun_value;
     seat.room_player->bullets_left = c.bullets;
