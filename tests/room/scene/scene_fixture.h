@@ -2,6 +2,7 @@
 // makes its provisional bullet as the request facade does.
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "content/tables/progress_tables.h"
 #include "content/tables/room_tables.h"
 #include "engine/scenes.h"
+#include "engine/screen.h"
 #include "framework/core/singleton.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
@@ -35,6 +37,17 @@
 #include "tests/support/room_settings.h"
 
 namespace coral::test {
+
+// Where a node stands on the screen.
+inline Vec2 ScreenOf(const Node& node) {
+  const Vec3 world = node.Position();
+  return screen::FromWorld({world.x, world.y});
+}
+
+// The direction from one screen point to another, in degrees from the right.
+inline double DirectionOf(Vec2 from, Vec2 to) {
+  return glm::degrees(std::atan2(double(to.y) - from.y, double(to.x) - from.x));
+}
 
 class FakeRequests final : public SceneRequests {
  public:

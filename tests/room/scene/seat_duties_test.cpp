@@ -68,6 +68,16 @@ TEST_F(SeatDuties, OutOfGoldTheSeatOffersReliefAndAClosedPanelCanOpenAgain) {
   EXPECT_NE(Find("reliefTimeCount").Require<ui::Label>().Text().find("00：10"), std::string::npos);
   Pass(3);
   EXPECT_NE(Find("reliefTimeCount").Require<ui::Label>().Text().find("00：07"), std::string::npos);
+  // The count shows its last second, 0, for a second of its own, and then the fetch is ready.
+  Pass(7.5);
+  EXPECT_NE(Find("reliefTimeCount").Require<ui::Label>().Text().find("00：00"), std::string::npos);
+  EXPECT_EQ(seat.ReliefState(), 1);
+  EXPECT_TRUE(Shown("reliefTimeCount"));
+  EXPECT_FALSE(Shown("reliefReady"));
+  Pass(1);
+  EXPECT_EQ(seat.ReliefState(), 2);
+  EXPECT_FALSE(Shown("reliefTimeCount"));
+  EXPECT_TRUE(Shown("reliefReady"));
   // However the panel closes while it counts, the count-down ends with it, and the next refusal opens it again.
   struct Closer {
     const char* name;
@@ -144,6 +154,12 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
   Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER);
   EXPECT_EQ(requests_->energy_stores, 1);
   Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER_SUCCESS);
+  // The barrel turns straight up the screen, where the beam opens.
+  const CannonCtrl& main = *seat.GetCannoCtrl(0);
+  const Vec2 foot = screen::FromWorld(Vec2(main.Model()->Position()));
+  const Vec2 muzzle = screen::FromWorld(Vec2(main.FireLocate()->Position()));
+  EXPECT_NEAR(muzzle.x, foot.x, 0.01);
+  EXPECT_GT(muzzle.y, foot.y);
   // A second tap while it opens stores nothing more.
   Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER);
   Pass(0.5);
@@ -235,18 +251,182 @@ TEST_F(SeatDuties, LockOnPicksTheHighestKindOnScreenAndATapGivesAFishToTheNextCl
   tap_fish(12);
   EXPECT_EQ(seat.GetCannoCtrl(1)->lock_fish_id, 11);
   EXPECT_EQ(seat.GetCannoCtrl(2)->lock_fish_id, 12);
+  // Past the last clone barrel the turn comes round to the first, never to the hidden main barrel.
+  tap_fish(13);
+  EXPECT_EQ(seat.GetCannoCtrl(1)->lock_fish_id, 13);
+  EXPECT_EQ(seat.GetCannoCtrl(2)->lock_fish_id, 12);
+  tap_fish(11);
+  EXPECT_EQ(seat.GetCannoCtrl(2)->lock_fish_id, 11);
+  EXPECT_EQ(seat.GetCannoCtrl(0)->lock_fish_id, 13) << "the main barrel keeps the lock it had";
   EXPECT_FALSE(seat.GetCannoCtrl(0)->Model()->ActiveSelf());
   // Each clone barrel's marker stands on its fish and shows the fish mark.
   StepFrames(2);
   const Ref<Node> marker = seat.GetCannoCtrl(1)->LockMarker();
   ASSERT_TRUE(marker && marker->ActiveInHierarchy());
-  EXPECT_NEAR(glm::distance(Vec2(marker->Position()), Vec2(Spawner().FindFishById(11)->GetNode().Position())), 0, 0.05);
+  EXPECT_NEAR(glm::distance(Vec2(marker->Position()), Vec2(Spawner().FindFishById(13)->GetNode().Position())), 0, 0.05);
   EXPECT_TRUE(marker->Child("lockFish").ActiveSelf());
   EXPECT_FALSE(marker->Child("lockBoss").ActiveSelf());
   // The clone barrels fire at their targets without a touch.
   Pass(0.5);
   EXPECT_FALSE(requests_->shots.empty());
   Screenshot("room_scene_clone_lock");
+}
+
+// Whether a shot of some bullets may go, how many, and what gun value the seat asks for when the money does not
+// cover the one it has: a ladder of 10, 50 and 100, and a reward match whose least gun value is 50 or 40.
+TEST_F(SeatDuties, AShotGoesAsFarAsTheMoneyOrTheBulletsReachAndLowersTheGunValueToWhatPays) {
+  FishingSiteSelf& seat = OwnSeat();
+  using Type = EnumFishingRoomType;
+  struct Case {
+    const char* name;
+    Type type;
+    int64_t min_gun;
+    int64_t money;
+    int64_t gun_value;
+    int32_t hit;  // the profile's multiple hit, 0 for no multiple item
+    int32_t bullets;
+    int32_t tried;
+    bool fires;
+    int32_t count;
+    std::vector<int64_t> asked;
+  };
+  const Case cases[] = {
+      {"no money", Type::Common, 10, 0, 10, 0, 0, 1, false, 1, {}},
+      {"one coin, below every gun", Type::Common, 10, 1, 10, 0, 0, 1, true, 1, {1}},
+      {"exactly three shots", Type::Common, 10, 30, 10, 0, 0, 3, true, 3, {}},
+      {"two of three shots", Type::Common, 10, 29, 10, 0, 0, 3, true, 2, {}},
+      {"exactly one shot", Type::Common, 10, 100, 100, 0, 0, 1, true, 1, {}},
+      {"one short of a shot", Type::Common, 10, 99, 100, 0, 0, 1, true, 1, {50}},
+      {"a double hit costs twice", Type::Common, 10, 199, 100, 2, 0, 1, true, 1, {50}},
+      {"a double hit paid exactly", Type::Common, 10, 200, 100, 2, 0, 1, true, 1, {}},
+      {"a double hit of two coins", Type::Common, 10, 1, 10, 2, 0, 1, false, 1, {}},
+      {"a multiple of 0 hits once", Type::Common, 10, 100, 100, -1, 0, 1, true, 1, {}},
+      {"free match, no bullets", Type::FreeMatch, 10, 0, 10, 0, 0, 1, false, 0, {}},
+      {"free match, one bullet of three", Type::FreeMatch, 10, 0, 10, 0, 1, 3, true, 1, {}},
+      {"free match, double hits", Type::FreeMatch, 10, 0, 10, 2, 5, 3, true, 2, {}},
+      {"reward match, no bullets", Type::RewardMatch, 50, 1000, 10, 0, 0, 1, false, 0, {}},
+      {"reward match, below its least gun", Type::RewardMatch, 50, 49, 10, 0, 3, 1, false, 1, {}},
+      {"reward match, its least gun exactly", Type::RewardMatch, 50, 50, 100, 0, 3, 1, true, 1, {50}},
+      {"reward match, as the bullets reach", Type::RewardMatch, 50, 1000, 100, 0, 2, 3, true, 2, {}},
+      {"reward match, as the money reaches", Type::RewardMatch, 50, 250, 100, 0, 5, 3, true, 2, {}},
+      {"reward match, exactly paid", Type::RewardMatch, 50, 300, 100, 0, 5, 3, true, 3, {}},
+      {"reward match, no rung that pays", Type::RewardMatch, 40, 45, 100, 0, 3, 1, false, 1, {}},
+      {"reward match, double hits below its least gun", Type::RewardMatch, 50, 99, 100, 2, 5, 1, false, 1, {}},
+      {"reward match, double hits lowered", Type::RewardMatch, 50, 150, 100, 2, 5, 1, true, 1, {50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seat.room = std::make_shared<TFishRoom>(TFishRoom{.Id = 1, .Type = c.type, .MinGun = c.min_gun, .MaxGun = 100});
+    seat.is_muiltiple = c.hit != 0;
+    // The profile keeps its multiple hit while no multiple item runs: only the item makes it count.
+    outside_->profile->multiple_hit = c.hit == 0 ? 2 : std::max(c.hit, 0);
+    seat.room_player->currency = c.money;
+    seat.room_player->gun_value = c.gun_value;
+    seat.room_player->bullets_left = c.bullets;
+    requests_->gun_values.clear();
+    int32_t count = -7;
+    EXPECT_EQ(seat.OnAutoReduceMult(c.tried, count), c.fires);
+    EXPECT_EQ(count, c.count);
+    EXPECT_EQ(requests_->gun_values, c.asked);
+  }
+}
+
+// The profile's own changes of gold, magic and diamonds reach the seat's player when they are the room's own (reason
+// 0); a change with a reason, or from anyone else, does not, nor gold in an energy room, whose gold is its energy.
+TEST_F(SeatDuties, TheProfilesOwnBalanceChangesReachTheSeat) {
+  FishingSiteSelf& seat = OwnSeat(1000);
+  const Value profile(outside_->profile.get());
+  struct Case {
+    const char* name;
+    bool from_profile;
+    std::optional<int32_t> reason;
+    bool energy;
+    int64_t gold;      // after a gold change of 7 and a magic change of 5
+    int64_t diamonds;  // after a change of 3
+  };
+  const Case cases[] = {
+      {"the room's own", true, 0, false, 1012, 3},     {"without a reason", true, std::nullopt, false, 1012, 3},
+      {"with a reason", true, 1, false, 1000, 0},      {"with a reason of -1", true, -1, false, 1000, 0},
+      {"from someone else", false, 0, false, 1000, 0}, {"in an energy room", true, 0, true, 1005, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seat.room = std::make_shared<TFishRoom>(
+        TFishRoom{.Id = 1,
+                  .Type = c.energy ? EnumFishingRoomType::Energy : EnumFishingRoomType::Common,
+                  .MinGun = 10,
+                  .MaxGun = 100});
+    seat.room_player->currency = 1000;
+    seat.room_player->diamond = 0;
+    const Value sender = c.from_profile ? profile : Value();
+    Bus().Send(CurrencyChanged{{.Delta = 7, .Reason = c.reason}}, sender);
+    Bus().Send(MagicChanged{{.Delta = 5, .Reason = c.reason}}, sender);
+    Bus().Send(DiamondChanged{{.Delta = 3, .Reason = c.reason}}, sender);
+    EXPECT_EQ(seat.room_player->currency, c.gold);
+    EXPECT_EQ(seat.room_player->diamond, c.diamonds);
+  }
+}
+
+// A clone's volley: a shot from each clone barrel as far as the money reaches, never one from the hidden main barrel.
+TEST_F(SeatDuties, ACloneVolleyFiresEachCloneBarrelThatTheMoneyPaysFor) {
+  for (const auto& [gold, shots] : {std::pair{int64_t{20}, size_t{2}}, std::pair{int64_t{15}, size_t{1}}}) {
+    SCOPED_TRACE(gold);
+    FishingSiteSelf& seat = OwnSeat(gold);
+    seat.room_player->gun_value = 10;
+    seat.UseItem(ItemOf(EnumItemEffectType::Cloned), 30'000);
+    Step();
+    ASSERT_EQ(seat.CannonCount(), 3);
+    for (int frame = 0; frame < 10 && requests_->shots.empty(); ++frame) Step();
+    EXPECT_EQ(requests_->shots.size(), shots);
+    std::vector<int32_t> angles;
+    for (size_t i = 1; i <= shots; ++i)
+      angles.push_back(static_cast<int32_t>(seat.GetCannoCtrl(int32_t(i))->shoot_angle));
+    EXPECT_EQ(requests_->shots, angles);
+    seat.GetNode().Destroy();
+    module_->RemovePlayerBySeat(0);
+    Step();
+    requests_->shots.clear();
+  }
+}
+
+// The laser asks the server only when the stored energy pays for a shot of the gun value at the table's cost, and
+// never while a clone or a lock runs, which say why instead.
+TEST_F(SeatDuties, TheLaserIsAskedForOnlyWhenItsEnergyPaysAndNoOtherItemRuns) {
+  FishingSiteSelf& seat = OwnSeat();
+  struct Case {
+    const char* name;
+    int32_t cost_degree;
+    int64_t gun_value;
+    int64_t energy;
+    EnumItemEffectType running;
+    bool stores;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {"paid exactly", 10, 100, 1000, EnumItemEffectType::None, true, ""},
+      {"one short", 10, 100, 999, EnumItemEffectType::None, false, ""},
+      {"no cost in the table", 0, 100, 1000, EnumItemEffectType::None, false, ""},
+      {"a gun value of 0", 10, 0, 1000, EnumItemEffectType::None, false, ""},
+      {"a clone runs", 10, 100, 1000, EnumItemEffectType::Cloned, false, "分身期间不能使用漩涡激光炮"},
+      {"a lock runs", 10, 100, 1000, EnumItemEffectType::Lock, false, "锁定期间不能使用漩涡激光炮"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFishGlobalHelper::LoadData({TFishGlobal{.Id = 1,
+                                             .EnergyCostDegreeForShoot = c.cost_degree,
+                                             .BulletLimit = 40,
+                                             .BulletRate = {6, 4},
+                                             .BulletSpeed = {1, 1}}});
+    seat.room_player->gun_value = c.gun_value;
+    outside_->profile->laser_gun_energy = c.energy;
+    seat.is_clone = c.running == EnumItemEffectType::Cloned;
+    seat.is_lock = c.running == EnumItemEffectType::Lock;
+    requests_->energy_stores = 0;
+    outside_->toasts.clear();
+    Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER);
+    EXPECT_EQ(requests_->energy_stores, c.stores ? 1 : 0);
+    EXPECT_EQ(outside_->toasts, *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+  }
 }
 
 }  // namespace

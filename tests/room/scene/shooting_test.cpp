@@ -17,15 +17,6 @@ namespace {
 
 constexpr int32_t kShooterUser = 1'000'002;
 
-Vec2 ScreenOf(const Node& node) {
-  const Vec3 world = node.Position();
-  return screen::FromWorld({world.x, world.y});
-}
-
-double DirectionOf(Vec2 from, Vec2 to) {
-  return glm::degrees(std::atan2(double(to.y) - from.y, double(to.x) - from.x));
-}
-
 class Shooting : public SceneTest {
  protected:
   FishingSiteCtrl& SeatFor(const RoomPlayerPtr& player) {
