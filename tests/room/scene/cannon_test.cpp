@@ -7,7 +7,6 @@
 #include "room/model/room_player.h"
 #include "room/scene/cannon_ctrl.h"
 #include "room/scene/fishing_site_self.h"
-#include "room/scene/seat_factory.h"
 #include "tests/room/scene/scene_fixture.h"
 
 namespace coral::test {
@@ -23,12 +22,6 @@ double OffAim(const CannonCtrl& cannon, Vec2 point) {
 
 class Cannons : public SceneTest {
  protected:
-  FishingSiteCtrl& SeatFor(const RoomPlayerPtr& player) {
-    FishingSiteCtrl* seat = seat_factory::CreateSeat(player);
-    if (!seat) throw Stuck("no seat");
-    Step();
-    return *seat;
-  }
   static TItem ItemOf(EnumItemEffectType effect) {
     TItem item{};
     item.Effect = effect;

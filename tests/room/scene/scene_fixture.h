@@ -30,6 +30,7 @@
 #include "room/scene/fish_spawn.h"
 #include "room/scene/register.h"
 #include "room/scene/scene_requests.h"
+#include "room/scene/seat_factory.h"
 #include "tests/harness/engine/engine_test.h"
 #include "tests/room/model/room_fixture.h"
 #include "tests/support/folders.h"
@@ -191,6 +192,13 @@ class SceneTest : public EngineTest {
 
   RoomPlayerPtr Seat(int32_t server_seat, int32_t user_id, int64_t gold = 10'000) {
     return SeatPlayer(*module_, server_seat, user_id, gold, 1);
+  }
+  // The player's seat in the scene, after its first frame.
+  FishingSiteCtrl& SeatFor(const RoomPlayerPtr& player) {
+    FishingSiteCtrl* seat = seat_factory::CreateSeat(player);
+    if (!seat) throw Stuck("no seat");
+    Step();
+    return *seat;
   }
 
   std::shared_ptr<FakeOutside> outside_ = std::make_shared<FakeOutside>();

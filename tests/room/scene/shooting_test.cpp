@@ -9,7 +9,6 @@
 #include "room/model/room_bullet.h"
 #include "room/scene/bullet_spawn.h"
 #include "room/scene/fishing_site_self.h"
-#include "room/scene/seat_factory.h"
 #include "tests/room/scene/scene_fixture.h"
 
 namespace coral::test {
@@ -19,13 +18,6 @@ constexpr int32_t kShooterUser = 1'000'002;
 
 class Shooting : public SceneTest {
  protected:
-  FishingSiteCtrl& SeatFor(const RoomPlayerPtr& player) {
-    FishingSiteCtrl* seat = seat_factory::CreateSeat(player);
-    if (!seat) throw Stuck("no seat");
-    Step();
-    return *seat;
-  }
-
   // Presses at the point until the seat has fired once, and answers the bullet object.
   Node& FireAt(Vec2 point) {
     const size_t before = requests_->shots.size();
