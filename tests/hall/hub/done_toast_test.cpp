@@ -90,6 +90,13 @@ TEST_F(DoneToasts, EachSuccessThatShowsNothingElseSaysSo) {
       {"vault stored", [&] { Deliver(E::NET_BANK_ITEM_STORE_ACK, CLPFBankItemStoreAck{}, item()); }, "存入成功"},
       {"vault fetched", [&] { Deliver(E::NET_BANK_ITEM_FETCH_ACK, CLPFBankItemFetchAck{}, item()); }, "取出成功"},
       {"vault given", [&] { Deliver(E::NET_BANK_ITEM_SEND_ACK, CLPFBankItemSendAck{}, item()); }, "赠送成功"},
+      {"guild applied to",
+       [&] {
+         Deliver(E::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{}, {{"GuildId", 9}});
+       },
+       "申请成功"},
+      {"guild joined at once", [&] { Deliver(E::NET_GUILD_QUICKJOIN_ACK, CLPFGuildQuickJoinAck{.info = {.id = 9}}); },
+       "快速加入成功"},
   };
   for (const auto& success : cases) {
     SCOPED_TRACE(success.name);

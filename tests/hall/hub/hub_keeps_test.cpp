@@ -24,6 +24,7 @@
 #include "framework/core/time_helper.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/ui/common_module.h"
+#include "framework/ui/ui_manager.h"
 #include "hall/hub/account_hub.h"
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/agent_hub.h"
@@ -529,6 +530,11 @@ TEST_F(HubKeeps, EachAnswerRaisesTheEventThatItsScreensWaitFor) {
        },
        E::CLIENT_GUILD_UI_REFRESH},
       {"days signed", [&] { Deliver(E::NET_QUERY_SIGN, CLPFQuerySignAck{}); }, E::CLIENT_SIGN_QUERY_ACK},
+      {"ranking's reward",
+       [&] {
+         Deliver(E::NET_RANK_REWARD_FETCH_ACK, CLPFRankRewardFetchAck{}, {{"rankType", kGoldRank}});
+       },
+       E::CLIENT_RANKINFO_REFRESH},
   };
   for (const auto& [name, deliver, raised] : cases) {
     SCOPED_TRACE(name);
@@ -541,9 +547,33 @@ TEST_F(HubKeeps, TheDaySignedIsTheServersAndASignInShowsItsPopupEvenEmpty) {
   Deliver(msg_type::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 5, .today_signed = 1, .total_days = 7});
   EXPECT_EQ(SignIns().GetTodaySigned(), 1);
   EXPECT_EQ(SignIns().GetSignDays(), 5);
-  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI));
-  Deliver(msg_type::NET_ACT_SIGN, CLPFActSignAck{});
-  AwaitScreen(enum_ui_type::AwardUI, 5);  // the day's reward shows though the server listed no goods
+}
+
+// A sign-in, a ranking's reward and a buy show their reward's popup though the server listed no goods with them.
+TEST_F(HubKeeps, ASignInARankingsRewardAndABuyShowTheirPopupEvenEmpty) {
+  namespace E = msg_type;
+  const struct {
+    std::string_view name;
+    std::function<void()> deliver;
+  } cases[] = {
+      {"sign-in", [&] { Deliver(E::NET_ACT_SIGN, CLPFActSignAck{}); }},
+      {"ranking's reward",
+       [&] {
+         Deliver(E::NET_RANK_REWARD_FETCH_ACK, CLPFRankRewardFetchAck{}, {{"rankType", kGoldRank}});
+       }},
+      {"buy",
+       [&] {
+         Deliver(E::NET_SHOP_BUY, CLPFShopBuyAck{}, {{"shopId", 404}});
+       }},
+  };
+  for (const auto& reward : cases) {
+    SCOPED_TRACE(reward.name);
+    EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI));
+    reward.deliver();
+    AwaitScreen(enum_ui_type::AwardUI, 5);
+    UI().CloseUI(enum_ui_type::AwardUI);
+    Await("the popup to close", [&] { return !IsOpen(enum_ui_type::AwardUI); });
+  }
 }
 
 TEST_F(HubKeeps, APigsBreakShowsItsGoldAndASearchRefusedOtherwiseThanEmptySaysWhy) {
