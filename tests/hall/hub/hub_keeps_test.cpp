@@ -211,18 +211,21 @@ TEST_F(HubKeeps, MailArrivingOrDeletedChangesTheListAndEveryAnswerMovesTheDot) {
 
 TEST_F(HubKeeps, TheVaultKeepsThePasswordThatTheServerTookAndWhatMovesInAndOut) {
   EXPECT_FALSE(lobby::HasVaultPassword());
-  Deliver(msg_type::NET_BANK_PASSWORD_INIT_ACK, CLPFBankPasswordInitAck{}, {{"Password", "111111"}});
-  EXPECT_EQ(Vaults().GetBankPassword(), "111111");
-  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_PASSWORD_INIT_ACK));
-  Deliver(msg_type::NET_BANK_PASSWORD_VERIFY_ACK, CLPFBankPasswordVerifyAck{}, {{"Password", "222222"}});
-  EXPECT_EQ(Vaults().GetBankPassword(), "222222");
-  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_PASSWORD_VERIFY_ACK));
-  Deliver(msg_type::NET_BANK_PASSWORD_MODIFY_ACK, CLPFBankPasswordModifyAck{}, {{"Password", "333333"}});
-  EXPECT_EQ(Vaults().GetBankPassword(), "333333");
-  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_PASSWORD_MODIFY_ACK));
-  Deliver(msg_type::NET_BANK_PASSWORD_RESET_ACK, CLPFBankPasswordResetAck{}, {{"Password", "444444"}});
-  EXPECT_EQ(Vaults().GetBankPassword(), "444444");
-  EXPECT_TRUE(Raised(msg_type::CLIENT_BANK_PASSWORD_RESET_ACK));
+  // Each answer keeps the password its request named and tells the vault's screens.
+  const auto keeps = [&](std::string_view event, auto reply, const char* password, std::string_view raised) {
+    SCOPED_TRACE(event);
+    Deliver(event, reply, {{"Password", password}});
+    EXPECT_EQ(Vaults().GetBankPassword(), password);
+    EXPECT_TRUE(Raised(raised));
+  };
+  keeps(msg_type::NET_BANK_PASSWORD_INIT_ACK, CLPFBankPasswordInitAck{}, "111111",
+        msg_type::CLIENT_BANK_PASSWORD_INIT_ACK);
+  keeps(msg_type::NET_BANK_PASSWORD_VERIFY_ACK, CLPFBankPasswordVerifyAck{}, "222222",
+        msg_type::CLIENT_BANK_PASSWORD_VERIFY_ACK);
+  keeps(msg_type::NET_BANK_PASSWORD_MODIFY_ACK, CLPFBankPasswordModifyAck{}, "333333",
+        msg_type::CLIENT_BANK_PASSWORD_MODIFY_ACK);
+  keeps(msg_type::NET_BANK_PASSWORD_RESET_ACK, CLPFBankPasswordResetAck{}, "444444",
+        msg_type::CLIENT_BANK_PASSWORD_RESET_ACK);
   EXPECT_TRUE(lobby::HasVaultPassword());
   lobby::ForgetVaultPassword();  // as the lobby does when it opens again
   EXPECT_FALSE(lobby::HasVaultPassword());
