@@ -139,10 +139,11 @@ void BaseFishingUI::OnFishingBtnClick(Node& button) {
 
 Tween BaseFishingUI::MovePanelTween() {
   if (!move_panel_.IsAlive()) {
+    // By its offset from where its holder puts it, which the holder carries along the window's right side as the window
+    // changes shape, in the slide or after it: a local place would hold it where the window's side was.
     Node& panel = GetNode().Child("movePanel");
     move_panel_ = Animate(panel)
-                      .MoveLocalX(kMovePanelShift, kMovePanelSeconds)
-                      .SetRelative()
+                      .MoveOffset(Vec2(kMovePanelShift, 0), kMovePanelSeconds)
                       .SetEase(Ease::OutBack)
                       .SetAutoKill(false)
                       .Pause();

@@ -293,5 +293,41 @@ TEST_F(RoomScreen, FishingEarnsIntegralAndTheLeaveDialogNamesIt) {
   AwaitScreen(enum_ui_type::MainUI);
 }
 
+// The right-hand menu slides along with the window's right side when the window changes shape during its slide: it
+// opens wholly on the narrower window, and shut and open again on the first shape it stands where it stood there.
+TEST_F(RoomScreen, TheMenuSlidesAlongWithTheWindowsSideWhenTheWindowChangesShapeOnTheWay) {
+  constexpr double kPartWay = 0.15;
+  constexpr double kSlide = 0.6;
+  EnterRoom(1);
+  const auto switch_x = [&] { return WorldRect(Find("btnSwitch")).x; };
+  Tap("btnSwitch");
+  Pass(kSlide);
+  const float open_wide = switch_x();
+  Tap("btnSwitch");
+  Pass(kSlide);
+  const float shut_wide = switch_x();
+
+  Tap("btnSwitch");
+  Pass(kPartWay);
+  ResizeWindow(1024, 768);
+  Pass(kSlide);
+  Screenshot("FishingCommonUI_menuOpenedAcross1024x768");
+  const Rect window = WindowRectInWorld();
+  for (const char* button : {"btnSwitch", "btnQuit", "btnMusic", "btnFishBook", "btnSportsCenter"}) {
+    const Rect rect = WorldRect(Find(button));
+    EXPECT_TRUE(rect.x >= window.x && rect.x + rect.width <= window.x + window.width) << button << " is off the screen";
+  }
+  EXPECT_TRUE(CanTap(Find("btnQuit")));
+
+  Tap("btnSwitch");
+  Pass(kPartWay);
+  ResizeWindow(1920, 1080);
+  Pass(kSlide);
+  EXPECT_NEAR(switch_x(), shut_wide, 0.01f);
+  Tap("btnSwitch");
+  Pass(kSlide);
+  EXPECT_NEAR(switch_x(), open_wide, 0.01f);
+}
+
 }  // namespace
 }  // namespace coral::test
