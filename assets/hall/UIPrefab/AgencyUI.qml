@@ -117,7 +117,7 @@ Dialog {
                 ScrollView {
                     objectName: "Scroll View"
                     anchors { fill: parent; margins: Theme.gap }
-                    Column { objectName: "Content"; width: parent.width; spacing: 8 }
+                    Column { objectName: "Content"; width: parent.contentWidth; spacing: 8 }
                 }
             }
         }

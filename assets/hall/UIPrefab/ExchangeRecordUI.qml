@@ -13,7 +13,7 @@ Dialog {
             objectName: "scrollView"
             emptyText: "暂无记录"
             anchors { fill: parent; margins: Theme.gap }
-            Column { objectName: "Content"; width: parent.width; spacing: Theme.gap }
+            Column { objectName: "Content"; width: parent.contentWidth; spacing: Theme.gap }
         }
     }
 

@@ -23,7 +23,7 @@ Dialog {
             objectName: "Scroll View"
             anchors { fill: parent; margins: Theme.gap }
             // Two methods a row, so that every way to pay shows without scrolling.
-            Grid { objectName: "Content"; width: parent.width; columns: 2; spacing: Theme.gap }
+            Grid { objectName: "Content"; width: parent.contentWidth; columns: 2; spacing: Theme.gap }
         }
     }
 

@@ -88,7 +88,7 @@ Dialog {
             anchors { fill: parent; margins: Theme.gap }
             Column {
                 objectName: "Content"
-                width: parent.width
+                width: parent.contentWidth
                 spacing: 10
                 Card { objectName: "row1"; visible: false; height: 64
                     Label { objectName: "Text"; x: 24; width: parent.width - 48; anchors.verticalCenter: parent.verticalCenter; size: Theme.normal; outline: Theme.outline; fit: true } }

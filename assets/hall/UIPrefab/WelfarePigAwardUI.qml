@@ -10,7 +10,7 @@ Dialog {
         anchors { fill: parent; bottomMargin: 110 }
         ScrollView {
             anchors { fill: parent; margins: Theme.gap }
-            Column { objectName: "Content"; width: parent.width; spacing: Theme.gap }
+            Column { objectName: "Content"; width: parent.contentWidth; spacing: Theme.gap }
         }
     }
     Row {

@@ -41,7 +41,7 @@ Dialog {
             }
             ScrollView {
                 anchors { fill: parent; topMargin: kinds.height + Theme.gap }
-                Column { objectName: "content"; width: parent.width; spacing: Theme.gap }
+                Column { objectName: "content"; width: parent.contentWidth; spacing: Theme.gap }
             }
         }
     }
@@ -142,7 +142,7 @@ Dialog {
             }
             ScrollView {
                 anchors { fill: parent; leftMargin: pages.width + Theme.gap; topMargin: activity.height + Theme.gap }
-                Column { objectName: "content"; width: parent.width; spacing: Theme.gap }
+                Column { objectName: "content"; width: parent.contentWidth; spacing: Theme.gap }
             }
         }
     }

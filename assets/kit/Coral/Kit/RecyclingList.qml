@@ -9,7 +9,8 @@ Item {
     property int columns: 1
     property real spacing: Theme.gap
 
-    width: parent.width
+    // Clear of a scroll view's bar; as wide as anything else that holds it.
+    width: parent.contentWidth !== undefined ? parent.contentWidth : parent.width
     data: Behaviour {
         type: "DynamicInfinityList"
         property Component itemPrefab: list.cell
