@@ -63,7 +63,7 @@ void FishTalkItem::StepAside() {
   }
   const size_t seats = obstacles.size();
   for (const Ref<Node>& control : keep_clear_) {
-    if (control && control->ActiveInHierarchy()) obstacles.push_back(WorldRectOf(*control));
+    if (control && control->ActiveInHierarchy()) obstacles.push_back(DrawnRectOf(*control));
   }
   const size_t controls = obstacles.size();
   if (layer) {

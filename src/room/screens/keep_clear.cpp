@@ -48,6 +48,23 @@ Rect WorldRectOf(const Node& node) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+Rect DrawnRectOf(const Node& node) {
+  Rect drawn = WorldRectOf(node);
+  for (const Ref<Node>& child : node.Children()) {
+    if (!child->ActiveSelf()) continue;
+    const Rect below = DrawnRectOf(*child);
+    // A node folded to nothing, as a panel shut by its scale, draws nowhere.
+    if (below.width <= 0 || below.height <= 0) continue;
+    const float right = std::max(drawn.x + drawn.width, below.x + below.width);
+    const float top = std::max(drawn.y + drawn.height, below.y + below.height);
+    drawn.x = std::min(drawn.x, below.x);
+    drawn.y = std::min(drawn.y, below.y);
+    drawn.width = right - drawn.x;
+    drawn.height = top - drawn.y;
+  }
+  return drawn;
+}
+
 Rect WindowRectInWorld() {
   const Vec2 size = screen::Size() / kCanvasUnitsPerWorldUnit;
   return {-size.x / 2, -size.y / 2, size.x, size.y};

@@ -14,6 +14,10 @@ namespace coral {
 // In world units, whatever the node's pivot, scale and turn.
 Rect WorldRectOf(const Node& node);
 
+// What the node draws, in world units: its own rectangle and those of the shown nodes below it, such as the caption
+// that hangs below a round button and the count that stands over its rim.
+Rect DrawnRectOf(const Node& node);
+
 // The window, in world units.
 Rect WindowRectInWorld();
 

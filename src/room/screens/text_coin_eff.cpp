@@ -85,10 +85,12 @@ void TextCoinEff::KeepAboveNewer() {
 void TextCoinEff::StepAside() {
   if (seats_.empty() && keep_clear_.empty()) return;
   std::vector<Rect> obstacles;
-  for (const auto* nodes : {&seats_, &keep_clear_}) {
-    for (const Ref<Node>& node : *nodes) {
-      if (node && node->ActiveInHierarchy()) obstacles.push_back(WorldRectOf(*node));
-    }
+  for (const Ref<Node>& seat : seats_) {
+    if (seat && seat->ActiveInHierarchy()) obstacles.push_back(WorldRectOf(*seat));
+  }
+  // A control with what hangs off it: a round button's caption and count.
+  for (const Ref<Node>& control : keep_clear_) {
+    if (control && control->ActiveInHierarchy()) obstacles.push_back(DrawnRectOf(*control));
   }
   const size_t controls = obstacles.size();
   if (const Ref<Node> layer = GetNode().Parent()) {

@@ -251,5 +251,38 @@ TEST_F(RoomScreen, BubblesCrowdedAtTheWindowsEdgeStayWholeAndOffTheSeats) {
   for (const Ref<Node>& talker : fish) talker->Destroy();
 }
 
+// At a tablet's 4:3, where the buttons stand closest, fish that talk over the multiple-hit item's caption and count,
+// over its neighbours' captions and over the multiple-hit rate's caption leave the buttons and all that names them
+// readable: a round button's caption hangs below it, and its count stands over its rim.
+TEST_F(RoomScreen, BubblesLeaveTheButtonsCaptionsAndCountsReadableAt4To3) {
+  ResizeWindow(1024, 768);
+  EnterRoom(1);
+  constexpr const char* kNamed[] = {"btnItem_1_15/txtCaption", "btnItem_1_15/txtCount", "btnItem_1_16/txtCaption",
+                                    "btnItem_1_3/txtCaption", "selectRate/txtCaption"};
+  Node& sea = FishSpawn::Instance()->GetNode();
+  std::vector<Ref<Node>> fish;
+  for (const char* at : kNamed) {
+    fish.push_back(Talk(sea, Find(at).Position()));
+    Pass(0.1);
+  }
+  Pass(0.3);
+  Screenshot("FishingCommonUI_talkOverCaptions");
+  std::vector<std::pair<std::string, Rect>> controls;
+  for (const char* name : kNamed) controls.emplace_back(name, WorldRect(Find(name)));
+  for (const char* name : {"btnItem_1_15", "btnItem_1_16", "btnItem_1_3", "selectRate"}) {
+    controls.emplace_back(name, WorldRect(Find(name)));
+  }
+  size_t shown = 0;
+  for (const Ref<FishTalkItem>& bubble : Find("FishingCommonUI").GetInChildren<FishTalkItem>()) {
+    if (!bubble->GetNode().ActiveInHierarchy()) continue;
+    ++shown;
+    const Rect at = WorldRect(bubble->GetNode().Child("Img"));
+    for (const auto& [name, rect] : controls) EXPECT_FALSE(at.Overlaps(rect)) << "a bubble over " << name;
+  }
+  EXPECT_EQ(shown, fish.size());
+  for (const Ref<Node>& talker : fish) talker->Destroy();
+  ResizeWindow(1920, 1080);
+}
+
 }  // namespace
 }  // namespace coral::test
