@@ -13,9 +13,9 @@ Item {
     // What the window says while its content shows no row; "" says nothing. The engine sets `empty`.
     property string emptyText: ""
     property bool empty: false
-    // A vertical view keeps a strip at its right side for its bar: content that fills the view's width takes
-    // `contentWidth`, and the bar never stands over it.
-    readonly property real barRoom: indicator && !horizontal ? 12 : 0
+    // While a vertical view shows its bar, it keeps a strip at its right side for it: content that fills the view's
+    // width takes `contentWidth`, and the bar never stands over it.
+    readonly property real barRoom: indicator && !horizontal && shownFraction < 1 ? 12 : 0
     readonly property real contentWidth: width - barRoom
 
     Node.widget: "ScrollView"
