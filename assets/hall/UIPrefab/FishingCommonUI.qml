@@ -337,7 +337,7 @@ Item {
                     Node.tag: "fishingBtn"
                     width: 84; height: 100
                     Plate { anchors.fill: parent; kind: Theme.blue; radius: 20 }
-                    Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 60; source: "UI/Room/chevron_left" }
+                    Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 60; source: "UI/Room/chevron" }
                 }
                 Column {
                     // Room for each caption between the buttons.

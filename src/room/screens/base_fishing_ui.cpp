@@ -83,6 +83,7 @@ void BaseFishingUI::OnAwake() {
     OnClick(
         *tagged, [this](Node& button) { OnFishingBtnClick(button); }, kLockSelfClick);
   }
+  if (const auto found = btn_dic_.find("btnSwitch"); found != btn_dic_.end()) ShowSwitch(*found->second);
   awake_time_ = time_helper::GetServerTimestamp();
   OnClick("togAuto", [this] { OnAutoToggle(); });
   if (GetNode().FindDeep("togPenetrate")) OnClick("togPenetrate", [this] { OnPenetrateToggle(); });
@@ -154,17 +155,20 @@ Tween BaseFishingUI::MovePanelTween() {
 void BaseFishingUI::OnBtnSwitch(Node& button) {
   if (!btn_dic_.contains(button.Name())) return;
   is_open_move_panel_ = !is_open_move_panel_;
-  // Greyed while the panel is shut; its clicks still come.
-  button.Require<ui::Button>().SetInteractable(is_open_move_panel_);
-  Node& arrow = GetNode().Child("movePanel").Child("btnSwitch/Arrows");
+  ShowSwitch(button);
   const Tween tween = MovePanelTween();
   if (is_open_move_panel_) {
-    arrow.SetLocalScale(Vec3(1, 1, 1));
     tween.PlayForward();
   } else {
-    arrow.SetLocalScale(Vec3(-1, 1, 1));
     tween.PlayBackwards();
   }
+}
+
+// Greyed while the panel is shut, from the start as after a close; its clicks still come. Its arrow points the way
+// that the panel will slide.
+void BaseFishingUI::ShowSwitch(Node& button) {
+  button.Require<ui::Button>().SetInteractable(is_open_move_panel_);
+  button.Child("Arrows").SetLocalScale(Vec3(is_open_move_panel_ ? 1 : -1, 1, 1));
 }
 
 void BaseFishingUI::OnAutoToggle() {

@@ -124,6 +124,7 @@ class BaseFishingUI : public BaseUI {
 
  private:
   void OnBtnSwitch(Node& button);
+  void ShowSwitch(Node& button);
   void FishDestroy(const FishDestroyed& event);
   void BulletCreate(const BulletCreated& event);
   void SwitchBackgroundNtf();

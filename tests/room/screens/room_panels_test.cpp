@@ -1,5 +1,6 @@
 // The normal room's panels against the sandbox: the gun unlock, the bonus pool and the leave dialog.
 #include "base/format.h"
+#include "engine/widgets/button.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
@@ -291,6 +292,23 @@ TEST_F(RoomScreen, FishingEarnsIntegralAndTheLeaveDialogNamesIt) {
   EXPECT_NE(earned / 10'000, 0);
   Tap("MessageLeaveFishUI/btnOK");
   AwaitScreen(enum_ui_type::MainUI);
+}
+
+// The menu's switch looks the same shut on entry as after a close, greyed with its arrow pointing out, and open it
+// points back.
+TEST_F(RoomScreen, TheMenusSwitchLooksAlikeShutOnEntryAndAfterAClose) {
+  EnterRoom(1);
+  const auto look = [&] {
+    return std::pair(Find("btnSwitch").Require<ui::Button>().Interactable(), Find("btnSwitch/Arrows").LocalScale().x);
+  };
+  const auto shut = look();
+  EXPECT_EQ(shut, std::pair(false, -1.0f));
+  Tap("btnSwitch");
+  Pass(0.6);
+  EXPECT_EQ(look(), std::pair(true, 1.0f));
+  Tap("btnSwitch");
+  Pass(0.6);
+  EXPECT_EQ(look(), shut);
 }
 
 // The right-hand menu slides along with the window's right side when the window changes shape during its slide: it
