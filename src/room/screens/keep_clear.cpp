@@ -48,19 +48,20 @@ Rect WorldRectOf(const Node& node) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+Rect Enclosing(const Rect& a, const Rect& b) {
+  if (b.width <= 0 || b.height <= 0) return a;
+  if (a.width <= 0 || a.height <= 0) return b;
+  const float left = std::min(a.x, b.x);
+  const float bottom = std::min(a.y, b.y);
+  return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+          std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+// A node folded to nothing, as a panel shut by its scale, draws nowhere.
 Rect DrawnRectOf(const Node& node) {
   Rect drawn = WorldRectOf(node);
   for (const Ref<Node>& child : node.Children()) {
-    if (!child->ActiveSelf()) continue;
-    const Rect below = DrawnRectOf(*child);
-    // A node folded to nothing, as a panel shut by its scale, draws nowhere.
-    if (below.width <= 0 || below.height <= 0) continue;
-    const float right = std::max(drawn.x + drawn.width, below.x + below.width);
-    const float top = std::max(drawn.y + drawn.height, below.y + below.height);
-    drawn.x = std::min(drawn.x, below.x);
-    drawn.y = std::min(drawn.y, below.y);
-    drawn.width = right - drawn.x;
-    drawn.height = top - drawn.y;
+    if (child->ActiveSelf()) drawn = Enclosing(drawn, DrawnRectOf(*child));
   }
   return drawn;
 }

@@ -14,6 +14,9 @@ namespace coral {
 // In world units, whatever the node's pivot, scale and turn.
 Rect WorldRectOf(const Node& node);
 
+// The smallest rectangle that holds both; an empty one, no wider or no taller than nothing, adds nothing.
+Rect Enclosing(const Rect& a, const Rect& b);
+
 // What the node draws, in world units: its own rectangle and those of the shown nodes below it, such as the caption
 // that hangs below a round button and the count that stands over its rim.
 Rect DrawnRectOf(const Node& node);
