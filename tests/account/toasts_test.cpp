@@ -1,6 +1,8 @@
 // What the player is told of a reply (a refusal's text from the error table, and nothing for a reply that has no error
 // code or a code of 0) and of what he has typed that its rule refuses.
 #include "account/input_rule.h"
+#include "framework/core/service.h"
+#include "framework/ui/controller_services.h"
 #include "net/errcode_helper.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/room/gate.h"
@@ -34,7 +36,7 @@ class Toasts : public test::FlowTest {
 
 TEST_F(Toasts, ARefusalIsToastedWithItsTextAndAnythingElseIsNot) {
   EXPECT_FALSE(ToastIfRefused(kxproto::CLPFShopBuyAck{.errcode = 0}));
-  EXPECT_FALSE(ToastIfRefused(kxproto::CLGTHandAck{.random_key = 5})) << "a reply without an error code";
+  EXPECT_FALSE(ToastIfRefused(kxproto::CLGTKeepAlive{})) << "a reply without an error code";
   StepFrames(2);
   EXPECT_EQ(Toast(), "");
 
@@ -45,6 +47,12 @@ TEST_F(Toasts, ARefusalIsToastedWithItsTextAndAnythingElseIsNot) {
 
   ToastDone();
   AwaitToast("操作成功");
+
+  // The controller's own boxes take their text the same way.
+  const ControllerRequests& requests = Service<ControllerRequests>::Get();
+  EXPECT_EQ(requests.ErrorText(refused), errcode_helper::GetText(refused));
+  EXPECT_EQ(requests.ErrorText(kxproto::CLPFShopBuyAck{.errcode = 0}), "");
+  EXPECT_EQ(requests.ErrorText(kxproto::CLGTKeepAlive{}), "");
 }
 
 TEST_F(Toasts, WhatARuleRefusesIsToastedWithItsComplaint) {

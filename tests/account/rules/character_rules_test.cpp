@@ -57,6 +57,7 @@ TEST(TypedText, TheLengthIsCheckedAtBothEndsUnlessThereIsNoMaximum) {
       {"abc", 3, 9, true}, {"ab", 3, 9, false},    {"abcdefghi", 3, 9, true},   {"abcdefghij", 3, 9, false},
       {"", 3, 9, false},   {"123456", 6, 6, true}, {"12345", 6, 6, false},      {"1234567", 6, 6, false},
       {"", 0, 0, true},    {"x", 5, 0, true},      {"abcdefghij", 5, -1, true}, {"x", 1, 1, true},
+      {"", 1, 1, false},   {"ab", 1, 1, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(character_verify_helper::CheckValidWithLength(c.text, CharMask::LetterNumber, c.min_length, c.max_length),

@@ -104,9 +104,9 @@ TEST_F(Modules, AReleasedModuleLeavesTheRegistryAndTheBusAndMayBeLoadedAgain) {
   const auto hub = std::make_shared<Hub>();
   hub->Load();
   EXPECT_EQ(ModuleManager::Instance().Get<Hub>(), hub.get());
-  Bus().SendMessage("CLIENT_SIGNED_SHOW");
+  MessageCenter::Instance().SendMessage("CLIENT_SIGNED_SHOW");
   hub->Release();
-  Bus().SendMessage("CLIENT_SIGNED_SHOW");
+  MessageCenter::Instance().SendMessage("CLIENT_SIGNED_SHOW");
   EXPECT_EQ(hub->heard, 1) << "its listeners end with it";
   EXPECT_EQ(ModuleManager::Instance().Get<Hub>(), nullptr);
   EXPECT_FALSE(hub->HasRegistered());
