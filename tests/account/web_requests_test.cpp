@@ -168,5 +168,79 @@ TEST_F(WebCalls, QuittingWithACallInFlightTakesUnderASecond) {
   EXPECT_FALSE(answered);
 }
 
+// What each call carries beside its own fields: the client's zone, the text messages' channel, and for the
+// announcement the kind of text it asks for; and what a success hands back.
+TEST_F(WebCalls, EachCallCarriesTheZoneAndItsChannelAndHandsBackTheAnswer) {
+  std::vector<std::string> shown;
+  Net().GetAnnouncement([&](const std::string& title, const std::string&, const std::string& time) {
+    shown = {title, time};
+  });
+  Net().SendSmsSendPhoneCode(kPhone);
+  Net().SendAccountFindPassword(kPhone, "typed", "key", "86", "0000", {});
+  std::string app;
+  Net().GetWechatAppid([&](const std::string& app_id, const std::string& scope) { app = app_id + " " + scope; });
+  AwaitAnswers("client.announcement.query");
+  AwaitAnswers("client.sms.send.phone.code");
+  AwaitAnswers("client.account.forgot.password");
+  AwaitAnswers("client.wx.login.get.app.info");
+  const auto asked = Server().Web().Received("client.announcement.query").at(0);
+  EXPECT_EQ(asked.at("zone_id"), std::to_string(SysDefines::kZoneId));
+  EXPECT_EQ(asked.at("content_type"), "0");
+  EXPECT_EQ(asked.at("language"), "CN");
+  EXPECT_EQ(shown, (std::vector<std::string>{"欢迎来到珊瑚炮手", "2025-01-01 10:00:00"}));
+  for (const char* method : {"client.sms.send.phone.code", "client.account.forgot.password"}) {
+    EXPECT_EQ(Server().Web().Received(method).at(0).at("sms_channel"), std::to_string(SysDefines::kSmsChannel))
+        << method;
+  }
+  EXPECT_EQ(app, "wxsandbox userinfo");
+  // The launch's own call for the content's address has set the invitation's page.
+  EXPECT_TRUE(Sys().popularize_url.ends_with("/invite")) << Sys().popularize_url;
+}
+
+// A refusal of any call is toasted with the server's text and hands nothing back; one of the content's address, which
+// comes before any screen, goes to its failure instead.
+TEST_F(WebCalls, ARefusalIsToastedAndHandsNothingBack) {
+  for (const char* fragment : {"获取公告失败", "获取微信登录AppId失败", "获取微信登录OpenId失败", "获取下载地址失败"}) {
+    test::ExpectError(fragment);
+  }
+  int answered = 0;
+  const auto text = [&](const std::string&) { ++answered; };
+  struct Call {
+    const char* method;
+    std::function<void()> send;
+  };
+  const Call calls[] = {
+      {"client.announcement.query",
+       [&] { Net().GetAnnouncement([&](const std::string&, const std::string&, const std::string&) { ++answered; }); }},
+      {"client.wx.login.get.app.info",
+       [&] { Net().GetWechatAppid([&](const std::string&, const std::string&) { ++answered; }); }},
+      {"client.wx.login.get.open.id", [&] { Net().GetWechatOpenId("code", text); }},
+      {"client.account.register", [&] { Net().SendAccountRegisterRequest(kPhone, "pw", "key", "86", "0000", text); }},
+      {"client.account.login", [&] { Net().SendAccountLoginRequest(kPhone, "pw", text); }},
+      {"client.account.forgot.password",
+       [&] { Net().SendAccountFindPassword(kPhone, "pw", "key", "86", "0000", [&] { ++answered; }); }},
+  };
+  int refusal = 0;
+  for (const Call& call : calls) {
+    const std::string refused = "稍后再试" + std::to_string(++refusal);
+    Server().Web().Refuse(call.method, refused);
+    const size_t before = Server().Web().Received(call.method).size();
+    call.send();
+    AwaitAnswers(call.method, before + 1);
+    // Toasts wait their turn behind the one shown.
+    Await(
+        call.method, [&] { return Toast() == refused; }, 10);
+  }
+  EXPECT_EQ(answered, 0);
+
+  int failed = 0;
+  Server().Web().Refuse("client.get.download.url", "稍后再试");
+  const size_t before = Server().Web().Received("client.get.download.url").size();
+  Net().GetDownloadUrl(text, [&] { ++failed; });
+  AwaitAnswers("client.get.download.url", before + 1);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(answered, 0);
+}
+
 }  // namespace
 }  // namespace coral

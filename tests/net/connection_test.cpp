@@ -5,6 +5,7 @@
 #include "net/protocol/platform/items.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/fish.h"
+#include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
 #include "tests/net/loopback.h"
 #include "tests/net/silent_port.h"
@@ -178,6 +179,19 @@ TEST_F(Connection, ANoticeIsHeardBeforeTheCloseThatFollowsIt) {
   EXPECT_THAT(happened_, ElementsAre("notice 7", "lost"));
   EXPECT_THAT(LoggedText(), HasSubstr("net: reading stops: the server closed the connection"));
   EXPECT_THAT(LoggedText(), Not(HasSubstr("closed here")));
+}
+
+// The fishing hall's welcome reaches the bus with its fields, for the hall that waits for it.
+TEST_F(Connection, TheFishingHallsWelcomeIsRaisedWithItsFields) {
+  Connect();
+  std::vector<CLFMEnterServerNtf> heard;
+  Bus().AddListener(msg_type::NET_ENTERSERVER_NTF, *this,
+                    [&](const Message& event) { heard.push_back(event.content.As<CLFMEnterServerNtf>()); });
+  Deliver(CLFMEnterServerNtf{.gun_id = 4, .max_gun_value = 1000, .bonus_pool = 7, .bonus_count = 2, .multiple_hit = 3});
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].gun_id, 4);
+  EXPECT_EQ(heard[0].max_gun_value, 1000);
+  EXPECT_EQ(heard[0].multiple_hit, 3);
 }
 
 // The server accepts, speaks and hangs up before the client has pumped once.

@@ -100,5 +100,24 @@ TEST_F(QueuedProxy, ABlockingRequestIsAlwaysReleased) {
   EXPECT_EQ(RequestFromAnotherThread(hang_up), -1) << "lost";
 }
 
+// What the proxy is asked from any thread is done at its next pump: a connection it closes is closed at the server.
+TEST_F(QueuedProxy, ADisconnectIsDoneAtTheNextPump) {
+  proxy_.ConnectWithTimeout("127.0.0.1", listener_.Port(), kTimeoutMs);
+  Await([&] {
+    proxy_.Run();
+    return !happened_.empty();
+  });
+  Accept();
+  proxy_.Disconnect();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  server_->Receive();
+  EXPECT_EQ(server_->GetState(), TcpSocket::State::Open) << "not before the pump";
+  proxy_.Run();
+  Await([&] {
+    server_->Receive();
+    return server_->GetState() == TcpSocket::State::Closed;
+  });
+}
+
 }  // namespace
 }  // namespace coral::test

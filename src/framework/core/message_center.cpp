@@ -65,6 +65,11 @@ void MessageCenter::Repeat(std::string_view name, const Value& sender, const Val
   DoMessageDispatcher(repetition);
 }
 
+size_t MessageCenter::EntryCount(std::string_view name) const {
+  const auto found = dic_msg_events_.find(name);
+  return found == dic_msg_events_.end() ? 0 : found->second.entries.size();
+}
+
 void MessageCenter::DoMessageDispatcher(const Message& message) {
   const auto found = dic_msg_events_.find(message.name);
   if (found == dic_msg_events_.end()) return;

@@ -46,6 +46,8 @@ class MessageCenter final : public Singleton<MessageCenter> {
 
   // Calls the listeners, those added meanwhile included. What one throws ends the walk and reaches the sender.
   void DoMessageDispatcher(const Message& message);
+  // The entries that a walk of the name goes through, those removed but not yet swept away included.
+  size_t EntryCount(std::string_view name) const;
 
  private:
   struct Listener {

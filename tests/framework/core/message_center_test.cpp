@@ -8,7 +8,9 @@
 #include "account/events/guild_events.h"
 #include "account/events/site_events.h"
 #include "account/events/welfare_events.h"
+#include "framework/core/enum_ui_type.h"
 #include "framework/core/msg_type.h"
+#include "framework/core/ui_types/login_ui.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/profile_events.h"
 #include "net/net_events.h"
@@ -152,6 +154,39 @@ TEST_F(Bus, AnEventRaisedByNameReachesATypedListener) {
   EXPECT_FALSE(heard_changes[1].Delta.has_value());
 }
 
+// A listener that comes and goes, as a screen's does each time it opens, leaves nothing behind for the walks, once
+// the walks of its name have ended.
+TEST_F(Bus, ListenersThatComeAndGoLeaveNothingBehind) {
+  EXPECT_EQ(MessageCenter::Instance().EntryCount(msg_type::CLIENT_SIGNED_SHOW), 0u) << "nobody has listened yet";
+  Listener& screen = *listeners_.emplace_back(std::make_unique<Listener>());
+  Add(msg_type::CLIENT_SIGNED_SHOW, "stays");
+  MessageCenter::Instance().SendMessage(msg_type::CLIENT_SIGNED_SHOW);
+  for (int opened = 0; opened < 50; ++opened) {
+    MessageCenter::Instance().AddListener(msg_type::CLIENT_SIGNED_SHOW, screen, [](const Message&) {});
+    MessageCenter::Instance().RemoveListener(msg_type::CLIENT_SIGNED_SHOW, screen);
+    MessageCenter::Instance().SendMessage(msg_type::CLIENT_SIGNED_SHOW);
+  }
+  // The last one removed stays until the next listener is added.
+  EXPECT_EQ(MessageCenter::Instance().EntryCount(msg_type::CLIENT_SIGNED_SHOW), 2u);
+  EXPECT_EQ(heard_.size(), 51u);
+}
+
+// A record's send is repeated for the scripts as a send by name is, its fields as the first parameter map.
+TEST_F(Bus, ARecordsSendIsRepeatedForTheScriptsWithItsFields) {
+  std::vector<Message> repeated;
+  Add(msg_type::KOVRET_RECEIVE_DATA, "lua", [&](const Message& message) { repeated.push_back(message); });
+  Add(msg_type::ROOM_GUN_ROTATION_CHANGED, "typed");
+  const auto angles = std::make_shared<const std::vector<int32_t>>(std::vector{30});
+  MessageCenter::Instance().Send(GunRotated{.ClientSeat = 3, .Angle = angles}, "seat", 9);
+  ASSERT_EQ(repeated.size(), 1u);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"typed", "lua"}));
+  EXPECT_EQ(repeated[0]["MsgType"].AsString(), msg_type::ROOM_GUN_ROTATION_CHANGED);
+  EXPECT_EQ(repeated[0]["Sender"].AsString(), "seat");
+  EXPECT_EQ(repeated[0]["Content"].AsInt(), 9);
+  EXPECT_EQ(repeated[0]["Params"]["0"]["ClientSeat"].AsInt(), 3);
+  EXPECT_TRUE(repeated[0]["Params"]["1"].IsNull());
+}
+
 TEST(EventNames, KeepTheirIrregularValuesAndSpellings) {
   EXPECT_EQ(msg_type::ROOM_ALL_PLAYER_SET_READY, "ROOM_ALL_PLAYER_SET_READY ");
   EXPECT_EQ(msg_type::CLIENT_PLAYER_VIPLOTTERY_QUERY, "CLIENT_PLAYER_VIPLOTTERY_CHANGED");
@@ -161,6 +196,17 @@ TEST(EventNames, KeepTheirIrregularValuesAndSpellings) {
   EXPECT_EQ(msg_type::ROOM_MUILTIPLE_HIT_CHANGE, "ROOM_MULTIPLE_HIT_CHANGE");
   EXPECT_EQ(msg_type::NET_CUILD_BAGQUERY_ACK, "NET_CUILD_BAGQUERY_ACK");
   EXPECT_EQ(msg_type::ROOM_ENTER_TREASURE_OHTER_PLAYER, "ROOM_ENTER_TREASURE_OHTER_PLAYER");
+}
+
+TEST(ScreenTypes, AreNamedAndFoundByTheirNamesAndNothingElseIs) {
+  EXPECT_EQ(NameOf(enum_ui_type::LoginUI), "LoginUI");
+  EXPECT_EQ(ParseUIType("LoginUI"), enum_ui_type::LoginUI);
+  const auto last = static_cast<UIType>(UITypeCount() - 1);
+  EXPECT_EQ(ParseUIType(NameOf(last)), last);
+  EXPECT_EQ(NameOf(static_cast<UIType>(UITypeCount())), "None");
+  EXPECT_EQ(NameOf(enum_ui_type::None), "None");
+  EXPECT_EQ(ParseUIType("NoSuchUI"), std::nullopt);
+  EXPECT_EQ(ParseUIType(""), std::nullopt);
 }
 
 }  // namespace

@@ -78,6 +78,64 @@ TEST_F(Modules, AStateChangeIsHeardWithTheNewAndTheOldState) {
                          {EnumObjectState::Disabled, EnumObjectState::Ready}}));
 }
 
+// What a module's end undoes, and the order in which the registry ends them: all at once front first, at its own end
+// the last loaded first, as a module may rely on those loaded before it.
+std::vector<std::string> ends;
+
+class Hub final : public BaseModule {
+ public:
+  ~Hub() override { ends.emplace_back("hub gone"); }
+  void OnLoad() override {
+    Listen("CLIENT_SIGNED_SHOW", [this] { ++heard; });
+  }
+  void OnRelease() override { ends.emplace_back("hub released"); }
+  void OnStateChanged(EnumObjectState state, EnumObjectState) override { states.push_back(state); }
+  int heard = 0;
+  std::vector<EnumObjectState> states;
+};
+class Room final : public BaseModule {
+ public:
+  ~Room() override { ends.emplace_back("room gone"); }
+  void OnRelease() override { ends.emplace_back("room released"); }
+};
+
+TEST_F(Modules, AReleasedModuleLeavesTheRegistryAndTheBusAndMayBeLoadedAgain) {
+  ends.clear();
+  const auto hub = std::make_shared<Hub>();
+  hub->Load();
+  EXPECT_EQ(ModuleManager::Instance().Get<Hub>(), hub.get());
+  MessageCenter::Instance().SendMessage("CLIENT_SIGNED_SHOW");
+  hub->Release();
+  MessageCenter::Instance().SendMessage("CLIENT_SIGNED_SHOW");
+  EXPECT_EQ(hub->heard, 1) << "its listeners end with it";
+  EXPECT_EQ(ModuleManager::Instance().Get<Hub>(), nullptr);
+  EXPECT_FALSE(hub->HasRegistered());
+  EXPECT_TRUE(hub->AutoRegister());
+  EXPECT_EQ(hub->states, (std::vector{EnumObjectState::Loading, EnumObjectState::Ready, EnumObjectState::Disabled}));
+
+  // Another of its type takes its place.
+  const auto again = std::make_shared<Hub>();
+  again->Load();
+  EXPECT_EQ(ModuleManager::Instance().Get<Hub>(), again.get());
+  EXPECT_TRUE(again->HasRegistered());
+}
+
+TEST_F(Modules, AllAtOnceEndsTheFirstLoadedFirstAndTheRegistrysEndTheLastFirst) {
+  ends.clear();
+  ModuleManager::Instance().LoadModule<Hub>();
+  ModuleManager::Instance().LoadModule<Room>();
+  ModuleManager::Instance().UnRegisterAll();
+  EXPECT_EQ(ends, (std::vector<std::string>{"hub released", "hub gone", "room released", "room gone"}));
+  EXPECT_EQ(ModuleManager::Instance().Get<Hub>(), nullptr);
+  EXPECT_EQ(ModuleManager::Instance().Get<Room>(), nullptr);
+
+  ends.clear();
+  ModuleManager::Instance().LoadModule<Hub>();
+  ModuleManager::Instance().LoadModule<Room>();
+  ShutDownSingletons();
+  EXPECT_EQ(ends, (std::vector<std::string>{"room gone", "hub gone"}));
+}
+
 TEST(Singletons, ASecondInstanceIsRefused) {
   struct Lonely final : Singleton<Lonely> {};
   Lonely::Instance();
