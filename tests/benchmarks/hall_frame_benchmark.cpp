@@ -602,6 +602,14 @@ Sampling SamplingOf(const QQuickWindow& window) {
   return sampling;
 }
 
+// How many times the raster items of the window's tree have been drawn, in all.
+int TimesDrawn(const QQuickItem& item) {
+  const auto* raster = qobject_cast<const ui::RasterItem*>(&item);
+  int times = raster ? raster->LastSampling().times : 0;
+  for (const QQuickItem* child : item.childItems()) times += TimesDrawn(*child);
+  return times;
+}
+
 // The nearest plate that holds `item`: a list's well.
 const QQuickItem* PlateHolding(const QQuickItem& item) {
   for (const QQuickItem* at = item.parentItem(); at; at = at->parentItem()) {
@@ -776,17 +784,26 @@ class DrawPhases {
     mark(&QQuickWindow::frameSwapped, swapped_);
   }
 
+  // The parts of a frame, in ms.
+  struct Parts {
+    double engine = 0, polish = 0, sync = 0, render = 0, swap = 0;
+  };
+
   // After a frame begun at `start`, whose engine's step ended at `stepped`.
   void Take(WallClock::time_point start, WallClock::time_point stepped) {
     const auto ms = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
-    last_ = Format("engine {0:F1}, polish {1:F1}, sync {2:F1}, render {3:F1}, swap {4:F1}", ms(start, stepped),
-                   ms(stepped, sync_), ms(sync_, synced_), ms(synced_, rendered_), ms(rendered_, swapped_));
+    last_parts_ = {ms(start, stepped), ms(stepped, sync_), ms(sync_, synced_), ms(synced_, rendered_),
+                   ms(rendered_, swapped_)};
+    last_ = Format("engine {0:F1}, polish {1:F1}, sync {2:F1}, render {3:F1}, swap {4:F1}", last_parts_.engine,
+                   last_parts_.polish, last_parts_.sync, last_parts_.render, last_parts_.swap);
   }
   const std::string& Last() const { return last_; }
+  const Parts& LastParts() const { return last_parts_; }
 
  private:
   WallClock::time_point sync_, synced_, rendered_, swapped_;
   std::string last_;
+  Parts last_parts_;
 };
 
 class HallFrames : public test::FlowTest {
@@ -1130,11 +1147,14 @@ class HallFrames : public test::FlowTest {
       const ThreadTimes threads = ThreadTimes::Now();
       const auto start = WallClock::now();
       list->setProperty("contentY", list->property("contentY").toDouble() + direction * kDragPerFrame * scale);
+      const auto moved = WallClock::now();
       all_drawn_ = Engine::Get().Draw() && all_drawn_;
       if (at >= kSettlingFrames) {
         frames.push_back(MsSince(start));
         processor.push_back(ProcessorMs() - processor_from);
         every_bare_threads_.push_back(ThreadTimes::Now().Since(threads));
+        phases_->Take(start, moved);
+        every_bare_parts_.push_back(phases_->LastParts());
       }
     }
     bare.setVisible(false);
@@ -1204,6 +1224,7 @@ class HallFrames : public test::FlowTest {
           hall.push_back(ms);
           every_hall_processor_.push_back(last_processor_ms_);
           every_hall_threads_.push_back(last_threads_);
+          every_hall_parts_.push_back(phases_->LastParts());
         }
       }
       retakes_in_scroll_ += WindowCovers().Retakes() - retakes;
@@ -1431,6 +1452,8 @@ class HallFrames : public test::FlowTest {
   // Mesa's fill threads', the main thread's and the X server's time, in the last frame and in every timed frame.
   ThreadTimes last_threads_;
   std::vector<ThreadTimes> every_hall_threads_, every_bare_threads_;
+  // Where each timed frame went by the window's signals, the hall's and the bare list's.
+  std::vector<DrawPhases::Parts> every_hall_parts_, every_bare_parts_;
   // How many times what lies under the screen was taken again while a finger dragged a list.
   int retakes_in_scroll_ = 0;
   std::vector<double> last_opening_frames_;
@@ -1563,8 +1586,15 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     every_bare_processor_.clear();
     every_hall_threads_.clear();
     every_bare_threads_.clear();
+    every_hall_parts_.clear();
+    every_bare_parts_.clear();
     retakes_in_scroll_ = 0;
+    const int drawn_before = TimesDrawn(*Window().contentItem());
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
+    // Every frame of the drags, from the press on; the bare list draws none of the hall's items.
+    std::printf("%s: the hall's raster items drawn again %.1f times a frame of a drag\n", name.c_str(),
+                static_cast<double>(TimesDrawn(*Window().contentItem()) - drawn_before) /
+                    (kRounds * (kSettlingFrames + kFramesPerRound + 1)));
     const int until_retaken = FramesUntilRetaken();
     std::printf(
         "%s: what lies under the screen taken again %d times in the frames of a drag, and %d frames after the list "
@@ -1625,6 +1655,21 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), median_of(every_hall_threads_, &ThreadTimes::main),
         median_of(every_bare_threads_, &ThreadTimes::main), median_of(every_hall_threads_, &ThreadTimes::display),
         median_of(every_bare_threads_, &ThreadTimes::display));
+    const auto part = [](const std::vector<DrawPhases::Parts>& frames, double DrawPhases::Parts::*of) {
+      std::vector<double> values;
+      for (const DrawPhases::Parts& frame : frames) values.push_back(frame.*of);
+      return Median(values);
+    };
+    std::printf(
+        "%s: by the window's signals, the medians of a frame's parts in ms against the bare list's: the step (the "
+        "bare list's move) %.2f against %.2f, the polish %.2f against %.2f, the sync %.2f against %.2f, the render "
+        "%.2f against %.2f, the swap %.2f against %.2f\n",
+        name.c_str(), part(every_hall_parts_, &DrawPhases::Parts::engine),
+        part(every_bare_parts_, &DrawPhases::Parts::engine), part(every_hall_parts_, &DrawPhases::Parts::polish),
+        part(every_bare_parts_, &DrawPhases::Parts::polish), part(every_hall_parts_, &DrawPhases::Parts::sync),
+        part(every_bare_parts_, &DrawPhases::Parts::sync), part(every_hall_parts_, &DrawPhases::Parts::render),
+        part(every_bare_parts_, &DrawPhases::Parts::render), part(every_hall_parts_, &DrawPhases::Parts::swap),
+        part(every_bare_parts_, &DrawPhases::Parts::swap));
     Close(list.type);
     std::vector<double> fills;
     for (int again = 0; again < kReopenings; ++again) {

@@ -14,6 +14,8 @@
 
 #include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/widgets/qt/plate_item.h"
+#include "engine/widgets/qt/raster_item.h"
 #include "tests/harness/engine/engine_test.h"
 
 namespace coral {
@@ -282,6 +284,45 @@ TEST_F(PlateTest, TheHiddenPartFollowsTheCardAsItMoves) {
   EXPECT_TRUE(hidden().empty());
   made.Destroy();
   Step();
+}
+
+// Rows that a panel shrunk to fit a 4:3 window moves by whole texels find their folds and what they hide a hair apart
+// from one frame to the next, mapped in Qt's single precision (5e-7 of a unit in the shop's grid): parts that differ
+// by no more draw the same, and the plate is not drawn again for them; a colour or a side further off is a change.
+TEST(PlateFoldsTest, PartsAHairApartDrawTheSame) {
+  constexpr qreal kHair = 1.0 / 1024;
+  const ui::RasterItem::Band band{
+      .top = 10, .bottom = 20, .from = 0xff102030, .to = 0xff405060, .left = 5, .right = 95};
+  const auto moved = [&](qreal by) {
+    ui::RasterItem::Band shifted = band;
+    shifted.top += by;
+    shifted.right -= by;
+    return shifted;
+  };
+  ui::RasterItem::Band recoloured = band;
+  recoloured.to = 0xff405061;
+  struct Case {
+    const char* name;
+    std::vector<ui::RasterItem::Band> other;
+    bool same;
+  } cases[] = {
+      {"the same", {band}, true},
+      {"5e-7 apart", {moved(5e-7)}, true},
+      {"a hair apart", {moved(kHair)}, true},
+      {"twice a hair apart", {moved(2 * kHair)}, false},
+      {"of another colour", {recoloured}, false},
+      {"one more", {band, band}, false},
+      {"none", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ui::SameWithin({band}, c.other, kHair), c.same);
+  }
+  const QRectF part(5, 10, 90, 10);
+  EXPECT_TRUE(ui::SameWithin({part}, {part.adjusted(5e-7, -5e-7, 0, 5e-7)}, kHair));
+  EXPECT_FALSE(ui::SameWithin({part}, {part.adjusted(0, 0, 2 * kHair, 0)}, kHair));
+  EXPECT_FALSE(ui::SameWithin({part}, {}, kHair));
+  EXPECT_TRUE(ui::SameWithin(std::vector<QRectF>(), std::vector<QRectF>(), kHair));
 }
 
 }  // namespace

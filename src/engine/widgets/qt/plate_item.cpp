@@ -130,6 +130,12 @@ std::vector<RasterItem::Band> WithoutHidden(const std::vector<RasterItem::Band>&
   return kept;
 }
 
+// Whether each side of one lies within the hair of the other's.
+bool Near(const QRectF& one, const QRectF& other, qreal hair) {
+  return std::abs(one.left() - other.left()) <= hair && std::abs(one.top() - other.top()) <= hair &&
+         std::abs(one.right() - other.right()) <= hair && std::abs(one.bottom() - other.bottom()) <= hair;
+}
+
 QLinearGradient Shade(const QRectF& rect, const QColor& top, const QColor& bottom) {
   QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
   gradient.setStops({{0, top}, {1, bottom}});
@@ -482,11 +488,29 @@ std::vector<RasterItem::Band> PlateItem::WithFolds(const std::vector<RasterItem:
   return bands;
 }
 
+bool SameWithin(const std::vector<RasterItem::Band>& one, const std::vector<RasterItem::Band>& other, qreal hair) {
+  return std::ranges::equal(one, other, [hair](const RasterItem::Band& a, const RasterItem::Band& b) {
+    return a.from == b.from && a.to == b.to &&
+           Near(QRectF(QPointF(a.left, a.top), QPointF(a.right, a.bottom)),
+                QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)), hair);
+  });
+}
+
+bool SameWithin(const std::vector<QRectF>& one, const std::vector<QRectF>& other, qreal hair) {
+  return std::ranges::equal(one, other, [hair](const QRectF& a, const QRectF& b) { return Near(a, b, hair); });
+}
+
 namespace {
+// Far below what a pixel's coverage tells apart, in pixels.
+constexpr qreal kHairOfPixel = 1.0 / 1024;
+
 // Whether the process's windows fold their plates: they do, unless a benchmark asks them not to, to compare the two in
 // one window. It is the drawing of every window alike, not of one engine.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 bool fold_plates = true;
+
+// Far below what a pixel's coverage tells apart, in the plate's units.
+qreal HairOf(const PlateItem& plate) { return plate.Density() > 0 ? kHairOfPixel / plate.Density() : 0; }
 }  // namespace
 
 void PlateFolds::Fold(bool fold) { fold_plates = fold; }
@@ -521,7 +545,15 @@ void PlateFolds::Check() {
     // The plate under it went without telling it.
     if (plate->folded_ && !plate->under_) update(*plate);
     std::vector<PlateItem::Fold> folds = fold_plates ? FoldsOf(*plate) : std::vector<PlateItem::Fold>();
-    if (folds == plate->folds_) continue;
+    // Rows that a shrunk panel moves by whole texels, in the window's single precision, find their folds a hair apart
+    // from one frame to the next: such a fold draws what it drew, and the plate is not drawn again for it.
+    const qreal hair = HairOf(*plate);
+    if (std::ranges::equal(folds, plate->folds_, [hair](const PlateItem::Fold& one, const PlateItem::Fold& other) {
+          return one.over == other.over && Near(one.place, other.place, hair) &&
+                 SameWithin(one.bands, other.bands, hair);
+        })) {
+      continue;
+    }
     for (const PlateItem::Fold& fold : plate->folds_) {
       if (fold.over && fold.over->under_ == plate &&
           std::ranges::none_of(folds, [&](const PlateItem::Fold& kept) { return kept.over == fold.over; })) {
@@ -553,7 +585,8 @@ void PlateFolds::Check() {
     });
     std::vector<QRectF> hidden;
     for (const Hider& hider : hiders) hidden.push_back(hider.part);
-    if (hidden == plate->hidden_) continue;
+    // The same hair lies between the parts that a row hides from one frame to the next.
+    if (SameWithin(hidden, plate->hidden_, HairOf(*plate))) continue;
     plate->hidden_ = std::move(hidden);
     update(*plate);
   }

@@ -15,6 +15,12 @@ namespace coral::ui {
 
 class PlateFolds;
 
+// Whether the bands, or the rectangles, of one list are those of the other but for a hair, in the items' coordinates,
+// each side within it and each colour the same: what Qt's mapping in single precision leaves between two searches of
+// the same parts as the plates move together, and what draws the same.
+bool SameWithin(const std::vector<RasterItem::Band>& one, const std::vector<RasterItem::Band>& other, qreal hair);
+bool SameWithin(const std::vector<QRectF>& one, const std::vector<QRectF>& other, qreal hair);
+
 class PlateItem : public FillableItem {
   Q_OBJECT
   Q_PROPERTY(QColor topColor MEMBER top_ NOTIFY paintChanged)
@@ -81,8 +87,6 @@ class PlateItem : public FillableItem {
     QPointer<PlateItem> over;
     QRectF place;
     std::vector<RasterItem::Band> bands;
-
-    bool operator==(const Fold&) const = default;
   };
 
   Shape Shaped() const;

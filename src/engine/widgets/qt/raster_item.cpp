@@ -126,7 +126,7 @@ QSize RasterItem::PixelsAt(QSizeF size, qreal density) {
 void RasterItem::DrawBands(bool draw) { draw_bands = draw; }
 
 RasterItem::Drawn RasterItem::LastSampling() const {
-  return {static_cast<int>(grid_patches_.size()), std::popcount(on_grid_), bands_drawn_};
+  return {static_cast<int>(grid_patches_.size()), std::popcount(on_grid_), bands_drawn_, times_drawn_};
 }
 
 std::vector<QRectF> RasterItem::LastFill() const {
@@ -178,6 +178,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
     return nullptr;
   }
   const Drawing drawing = Draw();
+  ++times_drawn_;
   drawn_to_pixels_.reset();
   grid_patches_.clear();
   on_grid_ = 0;

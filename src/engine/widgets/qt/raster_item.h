@@ -32,11 +32,13 @@ class RasterItem : public QQuickItem {
   qreal Density() const { return density_; }
   virtual QRectF OpaqueArea() const { return {}; }
 
-  // As it was last drawn: its patches, how many of them were sampled without filtering, and its bands of colour.
+  // As it was last drawn: its patches, how many of them were sampled without filtering, and its bands of colour; and
+  // how many times it has been drawn.
   struct Drawn {
     int patches = 0;
     int nearest = 0;
     int bands = 0;
+    int times = 0;
   };
   Drawn LastSampling() const;
   // The rectangles that it filled when last drawn, in its own coordinates: its bands of colour, then its patches as cut
@@ -140,6 +142,7 @@ class RasterItem : public QQuickItem {
   quint64 on_grid_ = 0;
   bool on_grid_watched_ = false;
   int bands_drawn_ = 0;
+  int times_drawn_ = 0;
   std::vector<QRectF> bands_filled_;
   bool faded_out_ = false;
 };
