@@ -324,6 +324,7 @@ TEST_F(HallUpdate, AnUpdateRunsOnceAndOnlyForAnUpdatedHall) {
   updater.StartHotUpdateDownload();
   Step();
   EXPECT_EQ(FetchedArchives().size(), wanted.size() - 1);
+  EXPECT_EQ(run.completions, 1);
   EXPECT_EQ(Kept(), wanted);
 }
 

@@ -59,7 +59,10 @@ AssetUpdater& UpdateTest::NewUpdater(Run& run, bool start_downloads, std::shared
     run.total = total;
     if (start_downloads) updater.StartHotUpdateDownload();
   };
-  updater.update_complete = [&run] { run.complete = true; };
+  updater.update_complete = [&run] {
+    run.complete = true;
+    ++run.completions;
+  };
   updater.on_progress = [&run](ProgressType type, int64_t loaded, int64_t total) {
     (type == ProgressType::Download ? run.progress : run.list_checks).emplace_back(loaded, total);
   };

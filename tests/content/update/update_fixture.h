@@ -21,6 +21,7 @@ class UpdateTest : public EngineTest {
   // What one run of the updater reported.
   struct Run {
     bool complete = false;
+    int completions = 0;
     std::vector<int> errors;
     std::vector<std::string> error_texts;
     int64_t total = -1;
