@@ -35,6 +35,7 @@ TEST(CommandLine, SeveralNumbersInOneOptionAreAllThereAndInRangeOrRefused) {
     return CommandLine(usage, {"--window", value}).GetInts("window", 2, 'x', 1, 10000, "WIDTHxHEIGHT");
   };
   EXPECT_EQ(get("2400x1080"), (std::vector<int>{2400, 1080}));
+  EXPECT_EQ(get("1x10000"), (std::vector<int>{1, 10000}));
   EXPECT_EQ(CommandLine(usage, {}).GetInts("window", 2, 'x', 1, 10000, "WIDTHxHEIGHT"), std::nullopt);
   for (const char* bad : {"2400", "2400x", "x1080", "2400x1080x3", "0x1080", "2400x10001", "wide x tall", ""}) {
     SCOPED_TRACE(bad);
@@ -136,7 +137,15 @@ TEST(CommandLine, AFolderOptionRefusesAFileAndAPathBelowOne) {
             "--data-dir " + (file / "a" / "b").string() + ": " + file.string() + " is a file, not a folder");
   EXPECT_EQ(refusal({}, {}), "--data-dir must name a folder");
   EXPECT_EQ(refusal({"--data-dir="}, temp.Path()), "--data-dir must name a folder");
-  EXPECT_EQ(refusal({"--data-dir", temp.Path().string()}, {}), "taken") << "a folder that is there is taken";
+  EXPECT_TRUE(refusal({"--data-dir", "/proc/self"}, {}).starts_with("--data-dir /proc/self: cannot write in it: "))
+      << "not even for the superuser";
+
+  const auto open_descriptors = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+  };
+  const auto before = open_descriptors();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(refusal({"--data-dir", temp.Path().string()}, {}), "taken");
+  EXPECT_EQ(open_descriptors(), before) << "the check leaves no file open";
 }
 
 // The exit codes: the program's own, 0 for --help wherever it stands, 2 for a wrong command line and 1 for any other
@@ -167,9 +176,11 @@ TEST(CommandLine, RunProgramAnswersHelpAndTurnsFailuresIntoExitCodes) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(run({"--nope"}, counted), 2);
   EXPECT_EQ(run({"--log-level", "loud"}, counted), 2);
+  EXPECT_EQ(run({"--log-level="}, counted), 2);
   EXPECT_EQ(run({}, [](const CommandLine&) -> int { throw std::runtime_error("disk full"); }), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "tool: unknown option --nope (see --help)\n"
+            "tool: --log-level must be debug, info, warn or error\n"
             "tool: --log-level must be debug, info, warn or error\n"
             "tool: disk full\n");
   EXPECT_EQ(calls, 1);

@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "tests/support/file_size_limit.h"
 #include "tests/support/folders.h"
@@ -88,10 +90,28 @@ TEST(Files, OrdinaryFilesFollowTheMaskAndNoWriteLeavesADescriptorOpen) {
     AppendToFile(temp.Path() / "log", "b");
   }
   EXPECT_EQ(open_descriptors(), before);
-  // A temporary file that a crash left behind is in no write's way.
-  WriteFileAtomically(temp.Path() / ".tmp", "left");
-  WriteFileAtomically(temp.Path() / "shared", "after");
-  EXPECT_EQ(ReadFile(temp.Path() / "shared"), "after");
+}
+
+// Two files written side by side in one folder, as the settings and the device's id may be, never meet half way.
+TEST(Files, WritesSideBySideInOneFolderEachKeepTheirOwnFile) {
+  const TempFolder temp;
+  std::atomic<int> failures = 0;
+  const auto write = [&](const std::string& name) {
+    for (int i = 0; i < 300; ++i) {
+      try {
+        WriteFileAtomically(temp.Path() / name, name + std::to_string(i));
+      } catch (const fs::filesystem_error&) {
+        ++failures;
+      }
+    }
+  };
+  std::thread other(write, "a");
+  write("b");
+  other.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(ReadFile(temp.Path() / "a"), "a299");
+  EXPECT_EQ(ReadFile(temp.Path() / "b"), "b299");
+  EXPECT_EQ(CountEntries(temp.Path()), 2u);
 }
 
 // A folder where a file is to go makes way, whatever it holds; a link to a folder, and a file, stay.
