@@ -73,9 +73,9 @@ TEST_F(AssetConfigTest, EachPackagedFolderIsKnownByItsOwnListAndACopyAnswersAlik
   EXPECT_EQ(config.StreamingAssetsPath(false), other.string() + "/");
   EXPECT_EQ(config.StreamingAssetsPath(true), other.string() + "/");
   EXPECT_FALSE(config.IsFileExistInStreamingAssets("ui_ABC.bundle"));
-  EXPECT_EQ(config.GetPath("art_DEF.bundle", true), other.string() + "/art_DEF.bundle");
   config.SetStreamingAssetsFolder(other.string() + "/");
   EXPECT_EQ(config.StreamingAssetsPath(false), other.string() + "/") << "one slash";
+  EXPECT_EQ(config.GetPath("art_DEF.bundle", true), other.string() + "/art_DEF.bundle");
   config.SetPathParam("http://h/", "Hall", true);
   EXPECT_FALSE(config.IsFileExistInStreamingAssets("art_DEF.bundle"));
   EXPECT_TRUE(config.IsFileExistInStreamingAssets("ui_ABC.bundle"));

@@ -112,10 +112,6 @@ TEST_F(BundleManagerTest, AStartReadsTheListAfreshAndAClearLetsTheArchivesGo) {
   SetUpHall();
   EXPECT_EQ(Manager().name_en, "Hall");
   EXPECT_EQ(Manager().GetAssetBundleHashName("short"), std::nullopt);
-  std::weak_ptr<const Archive> art = Manager().LoadAssetBundle("art");
-  EXPECT_FALSE(art.expired());
-  Manager().Clear();
-  EXPECT_TRUE(art.expired());
 
   // An update brings a list without the screens.
   WriteContent(Downloads(), {kBundles[0], kBundles[1]});
@@ -123,7 +119,11 @@ TEST_F(BundleManagerTest, AStartReadsTheListAfreshAndAClearLetsTheArchivesGo) {
   EXPECT_EQ(Manager().GetAssetBundleHashName("ui"), std::nullopt);
   EXPECT_EQ(Manager().GetAssetBundleName("Assets/Resources_HotUpdate/UIPrefab/note.txt"), std::nullopt);
   EXPECT_EQ(Manager().GetAssetBundleHashName("art"), file_of["art"]);
-  EXPECT_TRUE(Manager().LoadAssetBundle("art"));
+
+  std::weak_ptr<const Archive> art = Manager().LoadAssetBundle("art");
+  EXPECT_FALSE(art.expired());
+  Manager().Clear();
+  EXPECT_TRUE(art.expired());
 }
 
 }  // namespace
