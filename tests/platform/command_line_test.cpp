@@ -88,8 +88,8 @@ TEST(CommandLine, OptionsAndArgumentsAreReadOrRefusedWithTheirReason) {
   for (const Case& wrong : cases) {
     SCOPED_TRACE(testing::PrintToString(wrong.words));
     try {
-      CommandLine(*wrong.usage, wrong.words);
-      ADD_FAILURE() << "taken";
+      const CommandLine taken(*wrong.usage, wrong.words);
+      ADD_FAILURE() << "taken, with " << taken.Arguments().size() << " arguments";
     } catch (const UsageError& error) {
       EXPECT_STREQ(error.what(), wrong.error);
     }
