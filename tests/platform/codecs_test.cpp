@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include "base/json.h"
+#include "platform/charset.h"
 #include "platform/digest.h"
 #include "platform/gzip.h"
 #include "platform/qr_code.h"
+#include "platform/scrambler.h"
+#include "platform/xml.h"
 
 namespace coral::test {
 namespace {
@@ -31,6 +38,7 @@ TEST(Codecs, GzipRoundTripsAndRefusesDamagedOrOversizedData) {
       25);
   EXPECT_EQ(Gunzip(hello_gz, 100), "hello");
   EXPECT_EQ(Gunzip(hello_gz + hello_gz, 100), "hellohello");
+  EXPECT_EQ(Gunzip(hello_gz + "x", 100), std::nullopt) << "one stray byte after the last member";
   EXPECT_EQ(Gunzip(hello_gz, 4), std::nullopt);
   EXPECT_EQ(Gunzip(hello_gz.substr(0, 20), 100), std::nullopt);
   EXPECT_EQ(Gunzip("", 100), std::nullopt);
@@ -46,6 +54,23 @@ TEST(Codecs, GzipRoundTripsAndRefusesDamagedOrOversizedData) {
   EXPECT_EQ(Gzip(tables), packed);
   EXPECT_EQ(Gunzip(packed, tables.size()), tables);
   EXPECT_EQ(Gunzip(Gzip(""), 0), "");
+
+  // A server's gzip reaches back as far as the format allows, 32 KiB: here to a block 20 KiB before.
+  std::string block;
+  for (uint32_t i = 0, x = 1; i < 20'000; ++i) block += static_cast<char>((x = x * 1'103'515'245 + 12'345) >> 24);
+  z_stream stream{};
+  ASSERT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+  const std::string twice = block + block;
+  std::string foreign(deflateBound(&stream, twice.size()), '\0');
+  stream.next_in = reinterpret_cast<const Bytef*>(twice.data());
+  stream.avail_in = static_cast<uInt>(twice.size());
+  stream.next_out = reinterpret_cast<Bytef*>(foreign.data());
+  stream.avail_out = static_cast<uInt>(foreign.size());
+  ASSERT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+  foreign.resize(stream.total_out);
+  deflateEnd(&stream);
+  ASSERT_LT(foreign.size(), twice.size() * 3 / 4) << "the second block is a reference to the first";
+  EXPECT_EQ(Gunzip(foreign, twice.size()), twice);
 }
 
 TEST(Codecs, QrCodesHaveTheirFinderPatternsAndGrowWithTheText) {
@@ -72,6 +97,75 @@ TEST(Codecs, QrCodesHaveTheirFinderPatternsAndGrowWithTheText) {
 
   EXPECT_EQ(QrCode::Encode("1")->size, 21);
   EXPECT_NE(QrCode::Encode("https://pay.example/q?o=2")->modules, code->modules);
+}
+
+// The scrambled texts that the servers take apart: the key's four bytes, least significant first, and then the text,
+// under a key stream that starts from the key's lowest byte. Worked out by hand, not by the code.
+TEST(Codecs, ScrambledTextsHaveTheServersFormAndNeedTheirKey) {
+  EXPECT_EQ(CA3Encode("pw1", 0x12345678, 5, 3), "I5zB3o+JyA==");
+  EXPECT_EQ(CA3Encode("", 0x12345678, 5, 3), "I5zB3g==");
+  EXPECT_EQ(CA3Encode("密码", -2, 7, 11), "Awk6kejJUzm9Vw==");
+  EXPECT_EQ(CA3Decode("Awk6kejJUzm9Vw==", -2, 7, 11), "密码");
+  EXPECT_EQ(CA3Decode("I5zB3o+JyA==", 0x12345678, 5, 3), "pw1");
+  EXPECT_EQ(CA3Decode("I5zB3g==", 0x12345678, 5, 3), "");
+  // Another key, another stream, or no text of this scrambler at all.
+  EXPECT_EQ(CA3Decode("I5zB3o+JyA==", 0x12345679, 5, 3), "");
+  EXPECT_EQ(CA3Decode("I5zB3o+JyA==", 0x13345678, 5, 3), "");
+  EXPECT_EQ(CA3Decode("I5zB3o+JyA==", 0x12345678, 5, 4), "");
+  EXPECT_EQ(CA3Decode("I5zB", 0x12345678, 5, 3), "");
+  EXPECT_EQ(CA3Decode("not base64!", 0x12345678, 5, 3), "");
+  // Bytes that are no UTF-8 do not come out as such.
+  EXPECT_EQ(CA3Decode(CA3Encode("a\xFF", 9, 5, 3), 9, 5, 3), "a\uFFFD");
+}
+
+// A text in another character set comes out as UTF-8, each byte that means nothing there as U+FFFD, however long.
+TEST(Codecs, TextsInANamedCharacterSetComeOutAsUtf8) {
+  EXPECT_EQ(DecodeText("\xD6\xD0 a", "GBK"), "中 a");
+  EXPECT_EQ(DecodeText("a\xFF\xFF"
+                       "b",
+                       "GBK"),
+            "a\uFFFD\uFFFDb");
+  EXPECT_EQ(DecodeText("a\xD6", "GBK"), "a\uFFFD") << "a character cut off at the end";
+  EXPECT_EQ(DecodeText("", "GBK"), "");
+  std::string many;
+  for (int i = 0; i < 3000; ++i) many += "\xD6\xD0";
+  std::string wanted;
+  for (int i = 0; i < 3000; ++i) wanted += "中";
+  EXPECT_EQ(DecodeText(many, "gbk"), wanted) << "more than one block of output";
+  EXPECT_EQ(DecodeText("a", "no-such-set"), std::nullopt);
+  EXPECT_EQ(DecodeText("a", ""), std::nullopt);
+  EXPECT_EQ(DecodeText("a", "UTF-8//IGNORE"), std::nullopt);
+
+  EXPECT_EQ(CharsetOf("text/html; Charset=\"GBK\""), "GBK");
+  EXPECT_EQ(CharsetOf("text/xml;charset= utf-8 ;q=1"), "utf-8");
+  EXPECT_EQ(CharsetOf("text/html; format=charset"), "");
+  EXPECT_EQ(CharsetOf("text/html"), "");
+}
+
+// XML in the shape of the same data as JSON: an element its text, or a map of its children by name, a repeated name a
+// list; nothing for what is not well-formed, declares a type or nests beyond reason.
+TEST(Codecs, XmlReadsInTheShapeOfJsonAndRefusesWhatItCannotTrust) {
+  const auto json = [](std::string_view xml) {
+    const std::optional<Value> value = ParseXml(xml);
+    return value ? ToJson(*value) : std::string("none");
+  };
+  EXPECT_EQ(json(R"(<?xml version="1.0"?><r a="1"><b>1</b><c>x &amp; y</c><b>2</b><d/></r>)"),
+            R"({"r":{"b":["1","2"],"c":"x & y","d":""}})");
+  EXPECT_EQ(json("<r><s><t>deep</t></s></r>"), R"({"r":{"s":{"t":"deep"}}})");
+  EXPECT_EQ(json("<r>text</r>"), R"({"r":"text"})");
+  EXPECT_EQ(json("<r><b>1</b></r"), "none");
+  EXPECT_EQ(json("<r><b>1</r>"), "none");
+  EXPECT_EQ(json(R"(<!DOCTYPE r [<!ENTITY e "x">]><r>&e;</r>)"), "none");
+  const auto nested = [](int depth) {
+    std::string xml;
+    for (int i = 0; i < depth; ++i) xml += "<a>";
+    for (int i = 0; i < depth; ++i) xml += "</a>";
+    return xml;
+  };
+  EXPECT_NE(json(nested(65)), "none");
+  EXPECT_EQ(json(nested(66)), "none");
+
+  EXPECT_EQ(EscapeXml(R"(<a & "b">)"), "&lt;a &amp; &quot;b&quot;&gt;");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class Http : public testing::Test {
   }
 
   std::string Url(std::string_view path) const { return Format("http://127.0.0.1:{0}{1}", port_, path); }
+  int Port() const { return port_; }
 
   void Release() {
     const std::lock_guard lock(mutex_);
@@ -100,6 +101,18 @@ class Http : public testing::Test {
         if (changed_.wait_for(lock, std::chrono::milliseconds(20), [this] { return released_; })) return false;
         return sink.write("~", 1);
       });
+    });
+    // Sends the client on to /hop/N-1, and answers at /hop/0.
+    server_.Get(R"(/hop/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+      const int left = std::stoi(request.matches[1]);
+      if (left == 0) return response.set_content("arrived", "text/plain");
+      response.set_redirect(Format("/hop/{0}", left - 1));
+    });
+    server_.Get(R"(/headers/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+      for (int i = 0, count = std::stoi(request.matches[1]); i < count; ++i) {
+        response.set_header(Format("X-Note-{0}", i), "n");
+      }
+      response.set_content("noted", "text/plain");
     });
     server_.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
       std::string seen = request.get_header_value("Content-Type") + "\n";
@@ -233,6 +246,28 @@ TEST_F(Http, ReportsFailuresAsFailures) {
   EXPECT_EQ(refused.status, 0);
   EXPECT_FALSE(SendHttp({.url = "ftp://127.0.0.1/file"}).error.empty());
   EXPECT_FALSE(SendHttp({.url = "file:///etc/hostname"}).error.empty());
+}
+
+// A redirect is followed five times and not a sixth; an answer of a few hundred headers is read and one of more is
+// refused; an address that holds a NUL is refused before it is asked for; and the loopback is reached directly, past a
+// proxy that the environment names.
+TEST_F(Http, FollowsAFewRedirectsAndRefusesWhatHasNoEnd) {
+  EXPECT_EQ(SendHttp({.url = Url("/hop/5")}).body, "arrived");
+  const HttpResponse too_far = SendHttp({.url = Url("/hop/6")});
+  EXPECT_FALSE(too_far.error.empty());
+  EXPECT_EQ(too_far.body, "");
+
+  EXPECT_EQ(SendHttp({.url = Url("/headers/450")}).body, "noted");
+  EXPECT_EQ(SendHttp({.url = Url("/headers/520")}).error, "the answer has too many headers");
+
+  EXPECT_EQ(SendHttp({.url = Url("/big") + std::string(1, '\0') + "x"}).error, "the address is malformed");
+
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  const HttpResponse direct = SendHttp({.url = Url("/packed"), .timeout_ms = 2000});
+  const HttpResponse named = SendHttp({.url = Format("http://localhost:{0}/packed", Port()), .timeout_ms = 2000});
+  unsetenv("http_proxy");
+  EXPECT_EQ(direct.body, "fish and coral") << direct.error;
+  EXPECT_EQ(named.body, "fish and coral") << named.error;
 }
 
 TEST_F(Http, AJobDeliversOnTheMainThreadAndEndsPromptlyWhenCancelled) {

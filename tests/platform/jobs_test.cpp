@@ -175,5 +175,42 @@ TEST(Jobs, WhatTheWorkThrowsIsLoggedInPlaceOfTheCompletion) {
   EXPECT_FALSE(called);
 }
 
+// A job that reports faster than the main thread takes its reports waits for the pump rather than queueing without
+// end, and a job whose owner went is cancelled by a wait for work, without one pump: the wait ends with the work.
+TEST(Jobs, ReportsWaitForThePumpAndAWaitCancelsAJobWhoseOwnerWent) {
+  const Object owner;
+  Jobs jobs;
+  constexpr int kReports = 5000;
+  std::atomic<int> posted = 0;
+  std::vector<int> seen;
+  jobs.Start(
+      owner,
+      [&](JobContext& context) {
+        for (int i = 0; i < kReports; ++i) {
+          context.Post([&seen, i] { seen.push_back(i); });
+          ++posted;
+        }
+      },
+      [] {});
+  EXPECT_TRUE(jobs.WaitForWork(kJobsWaitMs));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_LT(posted, kReports / 4) << "the reports wait in a queue of a bounded length";
+  while (jobs.Pending() > 0) {
+    jobs.WaitForWork(kJobsWaitMs);
+    jobs.Pump();
+  }
+  ASSERT_EQ(seen.size(), size_t{kReports});
+  EXPECT_TRUE(std::ranges::is_sorted(seen));
+
+  std::atomic<bool> saw_cancel = false;
+  auto gone = std::make_unique<Object>();
+  jobs.Start(*gone, UntilCancelled(saw_cancel), [] {});
+  gone.reset();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(jobs.WaitForWork(kJobsWaitMs));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kJobsWaitMs / 2));
+  EXPECT_TRUE(saw_cancel);
+}
+
 }  // namespace
 }  // namespace coral::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/files.h"
 #include "tests/support/folders.h"
 
@@ -30,6 +32,8 @@ TEST(Preferences, KeepValuesAcrossRunsAndFallBackForWhatIsNoNumber) {
   EXPECT_EQ(preferences.GetFloat("name", 2.5f), 2.5f);
   EXPECT_EQ(preferences.GetString("missing", "fallback"), "fallback");
   EXPECT_FALSE(preferences.HasKey("gone"));
+  preferences.SetString("largest", "3.4028234663852886e38");
+  EXPECT_EQ(preferences.GetFloat("largest", 1.0f), std::numeric_limits<float>::max());
   preferences.SetString("music", "1e300");
   EXPECT_EQ(preferences.GetFloat("music", 1.0f), 1.0f);
   EXPECT_EQ(preferences.GetInt("music", 7), 7);

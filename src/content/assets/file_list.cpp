@@ -40,6 +40,11 @@ FileList ParseFileList(std::string_view text, bool strict, std::string* error) {
     if (fields.size() < kArchiveFields) continue;
     const std::optional<int32_t> length = ParseInt(fields[2]);
     if (!length) continue;
+    // No file has fewer than no bytes: such a length could never be met, and the archive would be fetched for ever.
+    if (*length < 0) {
+      if (strict) return malformed(Format("the file list gives the archive \"{0}\" a length below 0", line));
+      continue;
+    }
     FileNode node{fields[0], fields[1], *length};
     // The name and the hash become a path in the data folder; subfolders are allowed, nothing that leads out of it.
     if (!IsSafeRelativePath(ArchiveFileName(node))) {

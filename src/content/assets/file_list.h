@@ -23,8 +23,9 @@ struct FileList {
 };
 
 // Lines that are no archive lines, or whose length is no number, are skipped. A name or hash that would lead out of
-// the folder, or a name listed twice, makes a list from outside malformed: `error` says why, and the result is empty;
-// so does a list without archives. With `strict` unset such lines are skipped instead, as for the list on the device.
+// the folder, a name listed twice or a length below 0 makes a list from outside malformed: `error` says why, and the
+// result is empty; so does a list without archives. With `strict` unset such lines are skipped instead, as for the list
+// on the device.
 FileList ParseFileList(std::string_view text, bool strict, std::string* error = nullptr);
 // name_hash.bundle, where the archive is stored.
 std::string ArchiveFileName(const FileNode& node);

@@ -177,7 +177,12 @@ void Conv<Value>::Push(lua_State* state, const Value& value) {
   }
 }
 
-Value Conv<Value>::Get(lua_State* state, int index) {
+namespace {
+
+// Deeper than any data a script hands over; a table that holds itself would otherwise be read without end.
+constexpr int kMaxTableDepth = 64;
+
+Value ReadValue(lua_State* state, int index, int depth) {
   index = lua_absindex(state, index);
   switch (lua_type(state, index)) {
     case LUA_TBOOLEAN:
@@ -188,12 +193,18 @@ Value Conv<Value>::Get(lua_State* state, int index) {
     case LUA_TSTRING:
       return Conv<std::string>::Get(state, index);
     case LUA_TTABLE: {
+      if (depth >= kMaxTableDepth) {
+        throw std::invalid_argument(
+            Format("a table nested more than {0} deep, or one that holds itself, cannot be read", kMaxTableDepth));
+      }
+      // Each level holds a key and a value on the stack.
+      luaL_checkstack(state, 2, "a table nested too deep");
       const lua_Integer length = luaL_len(state, index);
       if (length > 0) {
         ValueList list;
         for (lua_Integer i = 1; i <= length; ++i) {
           lua_rawgeti(state, index, i);
-          list.push_back(Get(state, -1));
+          list.push_back(ReadValue(state, -1, depth + 1));
           lua_pop(state, 1);
         }
         return list;
@@ -201,7 +212,8 @@ Value Conv<Value>::Get(lua_State* state, int index) {
       ValueMap map;
       lua_pushnil(state);
       while (lua_next(state, index) != 0) {
-        if (lua_type(state, -2) == LUA_TSTRING) map.emplace_back(lua_tostring(state, -2), Get(state, -1));
+        if (lua_type(state, -2) == LUA_TSTRING)
+          map.emplace_back(lua_tostring(state, -2), ReadValue(state, -1, depth + 1));
         lua_pop(state, 1);
       }
       return map;
@@ -215,5 +227,9 @@ Value Conv<Value>::Get(lua_State* state, int index) {
       return {};
   }
 }
+
+}  // namespace
+
+Value Conv<Value>::Get(lua_State* state, int index) { return ReadValue(state, index, 0); }
 
 }  // namespace coral::lua

@@ -34,7 +34,7 @@ std::set<std::string> WholeFiles(const std::vector<FileCheck>& checks, const Job
     if (job.IsCancelled()) break;
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(check.path, error);
-    if (error || check.length < 0 || size != static_cast<uintmax_t>(check.length)) continue;
+    if (error || size != static_cast<uintmax_t>(check.length)) continue;
     const std::optional<std::string> bytes = ReadFile(check.path);
     if (bytes && bytes->size() == size && EqualsIgnoreCase(Md5Hex(*bytes), check.hash)) whole.insert(check.file);
   }
@@ -110,14 +110,14 @@ void AssetUpdater::OnFilesChecked(const FileList& local, std::set<std::string> w
   update_bundles_.clear();
   delete_bundles_.clear();
   total_bytes_ = 0;
+  // What the device holds whole is not fetched, whatever the last list said of it: an update cut short leaves archives
+  // that the kept list does not name yet. The total is what is fetched.
   for (const FileNode& node : remote_.nodes) {
     const std::string file = FileName(node);
-    const FileNode* old = local.Find(node.file_path);
-    const bool present = whole_.contains(file);
-    if (old && old->hash == node.hash && old->length == node.length && present) continue;
-    if (!present && config_->GetPath(file, true)) log::Warn("{0} on the device is damaged: it is fetched again", file);
+    if (whole_.contains(file)) continue;
+    if (config_->GetPath(file, true)) log::Warn("{0} on the device is damaged: it is fetched again", file);
     total_bytes_ += node.length;
-    AddUpdateBundle(file);
+    update_bundles_.push_back(file);
   }
   for (const FileNode& node : local.nodes) {
     const FileNode* now = remote_.Find(node.file_path);
@@ -128,10 +128,6 @@ void AssetUpdater::OnFilesChecked(const FileList& local, std::set<std::string> w
   load_bundle_index_ = 0;
   stage_ = Stage::Waiting;
   if (on_check_done) on_check_done(total_bytes_);
-}
-
-void AssetUpdater::AddUpdateBundle(const std::string& file) {
-  if (!whole_.contains(file)) update_bundles_.push_back(file);
 }
 
 void AssetUpdater::Save(const std::string& file, std::string_view bytes) const {
@@ -169,12 +165,12 @@ void AssetUpdater::TryLoadNextBundle() {
   // A body longer than the list says is refused as it comes.
   Download(
       url, [this, file, node = *node, url](const std::string& body) { OnBundleDone(file, node, url, body); },
-      static_cast<size_t>(std::max(node->length, 0)) + 1);
+      static_cast<size_t>(node->length) + 1);
 }
 
 void AssetUpdater::OnBundleDone(const std::string& file, const FileNode& node, const std::string& url,
                                 const std::string& body) {
-  if (body.size() != static_cast<size_t>(std::max(node.length, 0)) || !EqualsIgnoreCase(Md5Hex(body), node.hash)) {
+  if (body.size() != static_cast<size_t>(node.length) || !EqualsIgnoreCase(Md5Hex(body), node.hash)) {
     return OnError(kFailed,
                    Format("{0}\nthe archive has {1} bytes with the MD5 {2}, and the list says {3} bytes with {4}", url,
                           body.size(), Md5Hex(body), node.length, node.hash));

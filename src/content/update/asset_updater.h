@@ -57,7 +57,6 @@ class AssetUpdater final : public Component {
   void OnFileListDone(std::string text);
   // Once the files on the device have been checked against the list: `whole` are those that match it.
   void OnFilesChecked(const FileList& local, std::set<std::string> whole);
-  void AddUpdateBundle(const std::string& file);
   // Into the hall's folder, in place of whatever stands there.
   void Save(const std::string& file, std::string_view bytes) const;
   void TryLoadNextBundle();

@@ -54,5 +54,40 @@ TEST_F(AssetConfigTest, PrefersDownloadsAndKnowsPackagedFilesByTheirList) {
   EXPECT_EQ(config.GetPath("../preferences.ini", false), std::nullopt);
 }
 
+// A packaged folder of another place is known by its own list, never by the one read before; a copy answers as the
+// original does; without a packaged folder nothing is packaged.
+TEST_F(AssetConfigTest, EachPackagedFolderIsKnownByItsOwnListAndACopyAnswersAlike) {
+  WriteFileAtomically(Packaged() / "ab_file_list.ftxt", "ui|ABC|10\n");
+  WriteFileAtomically(Packaged() / "ui_ABC.bundle", "packaged");
+  const std::filesystem::path other = Packaged() / "other";
+  WriteFileAtomically(other / "ab_file_list.ftxt", "art|DEF|2\n");
+  WriteFileAtomically(other / "art_DEF.bundle", "other");
+
+  AssetConfig config;
+  EXPECT_FALSE(config.IsFileExistInStreamingAssets("ab_file_list.ftxt")) << "no packaged folder yet";
+  config.SetAssetType(UpdateType::Android, AssetSourceType::UpdateAssetBundle);
+  EXPECT_EQ(config.GetPath("ab_file_list.ftxt", true), std::nullopt);
+  config.SetPathParam("http://h/", "Hall", true);
+  EXPECT_TRUE(config.IsFileExistInStreamingAssets("ui_ABC.bundle"));
+  config.SetStreamingAssetsFolder(other.string());
+  EXPECT_EQ(config.StreamingAssetsPath(false), other.string() + "/");
+  EXPECT_EQ(config.StreamingAssetsPath(true), other.string() + "/");
+  EXPECT_FALSE(config.IsFileExistInStreamingAssets("ui_ABC.bundle"));
+  config.SetStreamingAssetsFolder(other.string() + "/");
+  EXPECT_EQ(config.StreamingAssetsPath(false), other.string() + "/") << "one slash";
+  EXPECT_EQ(config.GetPath("art_DEF.bundle", true), other.string() + "/art_DEF.bundle");
+  config.SetPathParam("http://h/", "Hall", true);
+  EXPECT_FALSE(config.IsFileExistInStreamingAssets("art_DEF.bundle"));
+  EXPECT_TRUE(config.IsFileExistInStreamingAssets("ui_ABC.bundle"));
+
+  WriteFileAtomically(Downloads() / "ui_ABC.bundle", "downloaded");
+  const AssetConfig copy = config.Clone();
+  EXPECT_TRUE(copy.IsUpdate());
+  EXPECT_EQ(copy.url, config.url);
+  EXPECT_EQ(copy.persistent_data_path, config.persistent_data_path);
+  EXPECT_EQ(copy.StreamingAssetsPath(false), config.StreamingAssetsPath(false));
+  EXPECT_EQ(copy.GetPath("ui_ABC.bundle", false), Downloads().string() + "/ui_ABC.bundle");
+}
+
 }  // namespace
 }  // namespace coral

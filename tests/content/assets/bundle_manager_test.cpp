@@ -94,9 +94,36 @@ TEST_F(BundleManagerTest, RefusesArchiveFilesThatAreDamagedOrMisnamed) {
   for (const char* name : {"ui_00000000000000000000000000000000.bundle", "plain.bundle", renamed.c_str()})
     EXPECT_EQ(Manager().GetUnSecretBundle((folder / name).string()), nullptr) << name;
 
+  // Named after its digest, but no archive file by its ending.
+  const std::string other_ending = good.substr(0, good.size() - 1) + "x";
+  WriteFileAtomically(folder / other_ending, *ReadFile(folder / good));
+  EXPECT_EQ(Manager().GetUnSecretBundle((folder / other_ending).string()), nullptr);
+
   WriteFileAtomically(folder / "tiny.bundle", "COR");
   EXPECT_THROW((void)Manager().GetUnSecretBundle((folder / "tiny.bundle").string()), std::overflow_error);
   EXPECT_THROW((void)Manager().GetUnSecretBundle((folder / "gone.bundle").string()), std::runtime_error);
+}
+
+// Each start reads the list afresh, and forgets what the last one named; a clear lets go of the archives that nothing
+// else holds. A header of four parts names the content too, and a line of two parts names no archive.
+TEST_F(BundleManagerTest, AStartReadsTheListAfreshAndAClearLetsTheArchivesGo) {
+  WriteContent(Packaged(), kBundles, "#1.0.0.0#Android#Hall");
+  AppendToFile(Packaged() / "ab_file_list.ftxt", "short|XYZ\n");
+  SetUpHall();
+  EXPECT_EQ(Manager().name_en, "Hall");
+  EXPECT_EQ(Manager().GetAssetBundleHashName("short"), std::nullopt);
+
+  // An update brings a list without the screens.
+  WriteContent(Downloads(), {kBundles[0], kBundles[1]});
+  Manager().Init();
+  EXPECT_EQ(Manager().GetAssetBundleHashName("ui"), std::nullopt);
+  EXPECT_EQ(Manager().GetAssetBundleName("Assets/Resources_HotUpdate/UIPrefab/note.txt"), std::nullopt);
+  EXPECT_EQ(Manager().GetAssetBundleHashName("art"), file_of["art"]);
+
+  std::weak_ptr<const Archive> art = Manager().LoadAssetBundle("art");
+  EXPECT_FALSE(art.expired());
+  Manager().Clear();
+  EXPECT_TRUE(art.expired());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 
+#include "base/json.h"
 #include "content/lua/lua_bundle_loader.h"
 #include "content/lua/lua_types.h"
 #include "content/lua/qel_main.h"
@@ -26,6 +27,19 @@ struct Probe {
 };
 struct ProbeTag {};
 
+// How deep the lists and maps of a value go.
+int Nesting(const Value& value) {
+  int deepest = 0;
+  if (value.GetKind() == Value::Kind::List) {
+    for (const Value& item : value.AsList()) deepest = std::max(deepest, Nesting(item));
+  } else if (value.GetKind() == Value::Kind::Map) {
+    for (const auto& [key, item] : value.AsMap()) deepest = std::max(deepest, Nesting(item));
+  } else {
+    return 0;
+  }
+  return deepest + 1;
+}
+
 void BindProbe() {
   lua::Bind<ProbeTag>("Probe")
       .Static("CallBack",
@@ -33,6 +47,8 @@ void BindProbe() {
                 Probe probe;
                 callback();
               })
+      .Static("Nesting", [](const Value& value) { return Nesting(value); })
+      .Static("Json", [](const Value& value) { return ToJson(value); })
       .RawStatic("RaiseDirectly", [](lua_State* state) -> int {
         Probe probe;
         return luaL_error(state, "raised past a C++ frame");
@@ -152,6 +168,29 @@ TEST_F(ScriptedHost, ScriptErrorsUnwindCppFrames) {
   EXPECT_THROW(Run("Probe.CallBack(function() error('from the callback') end)"), ScriptError);
   EXPECT_THROW(Run("Probe.RaiseDirectly()"), ScriptError);
   EXPECT_EQ(Probe::alive_, 0);
+}
+
+// A table that a script hands over is read as deep as data goes; one that holds itself, as a class table does, is a
+// script error rather than a read without end.
+TEST_F(ScriptedHost, ATableThatHoldsItselfIsAScriptErrorAndNestedDataIsRead) {
+  StartHost("");
+  EXPECT_EQ(Number("Probe.Nesting({{{1}}, {a = {2}}})"), 3);
+  Run(R"(json = Probe.Json({1, true, false, "x", 2.5, {name = "n"}, {}, {[2] = "b", [1] = "a"}}))");
+  host_->GetEnv()->SetGlobal("__ignored", [&](lua_State* state) {
+    lua_getglobal(state, "json");
+    EXPECT_STREQ(lua_tostring(state, -1), R"([1,true,false,"x",2.5,{"name":"n"},{},["a","b"]])");
+  });
+  Run("deep = 1 for i = 1, 64 do deep = {deep} end");
+  EXPECT_EQ(Number("Probe.Nesting(deep)"), 64);
+  Run("class = {} class.__index = class");
+  try {
+    Run("Probe.Nesting(class)");
+    FAIL() << "read";
+  } catch (const ScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find("holds itself"), std::string::npos) << error.what();
+  }
+  EXPECT_THROW(Run("Probe.Nesting({deep})"), ScriptError) << "65 tables deep";
+  EXPECT_EQ(Number("1 + 1"), 2) << "the scripts go on";
 }
 
 TEST_F(ScriptedHost, ANodeThatDiedRaisesAScriptErrorWhenUsed) {

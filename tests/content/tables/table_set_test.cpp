@@ -10,6 +10,9 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
 #include "content/tables/language_tables.h"
+#include "content/tables/table_kinds.h"
+#include "platform/files.h"
+#include "tests/support/folders.h"
 #include "tests/support/test_log.h"
 
 namespace coral::test {
@@ -123,6 +126,29 @@ TEST(Tables, AMalformedTableThrowsAndLeavesTheOldOne) {
     EXPECT_EQ(tables.Share<TLanguage>(), before) << json;
   }
   EXPECT_THROW(tables.LoadJson("NoSuchTable", "[]"), TableError);
+}
+
+// A folder of tables loads every table in use, and needs none of those that are not; one in use that is missing is
+// named.
+TEST(Tables, AFolderLoadsEveryTableInUseAndNeedsNoOther) {
+  const TempFolder folder;
+  // The welfare pig's table has its record, and is never loaded.
+  for (const TableKind& kind : TableKinds()) {
+    if (kind.name != "WelfarePig") WriteFileAtomically(folder.Path() / (kind.name + ".json"), "[]");
+  }
+  WriteFileAtomically(folder.Path() / "Fish.json", R"([{"Id": 7}, {"Id": 9}])");
+  WriteFileAtomically(folder.Path() / "Item.json", R"([{"Id": 3}])");
+  const TableSet tables = TableSet::FromFolder(folder.Path());
+  EXPECT_EQ(IdsOf(tables.Get<TFish>().Rows()), (std::vector<int32_t>{7, 9}));
+  EXPECT_EQ(IdsOf(tables.Get<TItem>().Rows()), (std::vector<int32_t>{3}));
+
+  std::filesystem::remove(folder.Path() / "Item.json");
+  try {
+    TableSet::FromFolder(folder.Path());
+    ADD_FAILURE() << "loaded";
+  } catch (const TableError& error) {
+    EXPECT_STREQ(error.what(), "the table Item is missing");
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "content/assets/context.h"
 #include "platform/files.h"
 #include "tests/content/update/update_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace coral::test {
 namespace {
@@ -32,12 +33,26 @@ std::string FileOf(const std::string& list, std::string_view name) {
   return {};
 }
 
+// What the list gives the archive files, together: what an update that fetches them offers to download.
+int64_t LengthOf(const std::string& list, const std::vector<std::string>& files) {
+  int64_t total = 0;
+  for (const FileNode& node : AssetUpdater::TextToBundleMap(list, true).nodes) {
+    if (std::ranges::count(files, AssetUpdater::FileName(node)) > 0) total += node.length;
+  }
+  return total;
+}
+
+using Pairs = std::vector<std::pair<int64_t, int64_t>>;
+
 class HallUpdate : public UpdateTest {};
 
 TEST_F(HallUpdate, AFirstLaunchFetchesEveryArchiveAndTheHallOpensThem) {
+  // A folder where an archive goes, as a crash may leave, gives way.
+  std::filesystem::create_directories(HallData() / FileOf(ServedList(), "art/sea") / "left");
   const Run run = Update();
   ASSERT_TRUE(run.complete);
   EXPECT_THAT(run.errors, IsEmpty());
+  EXPECT_EQ(run.list_checks, (Pairs{{0, 0}}));
   const std::set<std::string> wanted = FilesOf(ServedList());
   EXPECT_EQ(Kept(), wanted);
   EXPECT_EQ(KeptList(), ServedList());
@@ -89,6 +104,7 @@ TEST_F(HallUpdate, AChangedArchiveIsFetchedAndADroppedOneDeleted) {
   // The sea changed, and so did the map of what each archive holds.
   EXPECT_THAT(FetchedArchives(),
               UnorderedElementsAreArray({FileOf(after, "art/sea"), FileOf(after, "bundle_to_asset_map")}));
+  EXPECT_EQ(run.total, LengthOf(after, FetchedArchives())) << "the archives that stay are not counted";
   EXPECT_EQ(Kept(), FilesOf(after));
   EXPECT_FALSE(Kept().contains(FileOf(before, "art/fish")));
   EXPECT_FALSE(Kept().contains(FileOf(before, "art/sea")));
@@ -189,6 +205,7 @@ TEST_F(HallUpdate, AMalformedListFetchesAndDeletesNothing) {
       header + good + "/etc/absolute|0123|4\n",
       header + good + std::string("nul\0name|0123|4\n", 16),
       header + good + "art/x|0123/../..|4\n",
+      header + good + "art/negative|0123|-1\n",
       header + good + good,
       header,
       "",
@@ -273,7 +290,108 @@ TEST_F(HallUpdate, AnUpdateKilledAtEachStepIsCompletedByTheNextLaunch) {
     ASSERT_TRUE(next.complete);
     EXPECT_EQ(Kept(), FilesOf(ServedList()));
     EXPECT_EQ(FetchedArchives().size(), archives.size() - (kill_at == 0 ? 0 : kill_at - 1));
+    // What was saved before the kill is no part of what the next launch offers to download.
+    EXPECT_EQ(next.total, LengthOf(ServedList(), FetchedArchives()));
   }
+}
+
+// The update runs only for a hall that is updated, and each start is taken once: one before the list is compared, a
+// second one while the archives come, and one after the update completed fetch nothing more.
+TEST_F(HallUpdate, AnUpdateRunsOnceAndOnlyForAnUpdatedHall) {
+  {
+    auto packaged = std::make_shared<AssetConfig>(*HallConfig());
+    packaged->SetAssetType(UpdateType::Android, AssetSourceType::LocalAssetBundle);
+    Run run;
+    AssetUpdater& updater = NewUpdater(run, true, packaged);
+    EXPECT_TRUE(run.complete) << "at once";
+    updater.StartHotUpdateDownload();
+    Step();
+    EXPECT_THAT(Server().Received(), IsEmpty());
+    EXPECT_THAT(run.list_checks, IsEmpty());
+  }
+
+  Run run;
+  AssetUpdater& updater = NewUpdater(run, false);
+  updater.StartHotUpdateDownload();
+  Await("the list to be compared", [&] { return run.total >= 0; });
+  EXPECT_THAT(FetchedArchives(), IsEmpty());
+  updater.StartHotUpdateDownload();
+  updater.StartHotUpdateDownload();
+  AwaitSettled(run);
+  ASSERT_TRUE(run.complete);
+  const std::set<std::string> wanted = FilesOf(ServedList());
+  EXPECT_EQ(FetchedArchives().size(), wanted.size() - 1) << "each archive once";
+  updater.StartHotUpdateDownload();
+  Step();
+  EXPECT_EQ(FetchedArchives().size(), wanted.size() - 1);
+  EXPECT_EQ(run.completions, 1);
+  EXPECT_EQ(Kept(), wanted);
+}
+
+// An archive of no bytes is as good as any: fetched once, and held to its length as it comes.
+TEST_F(HallUpdate, AnArchiveOfNoBytesIsFetchedOnceAndHeldToItsLength) {
+  const std::string empty = "empty_D41D8CD98F00B204E9800998ECF8427E.bundle";
+  Server().Put("14/Hall/Android/ab_file_list.ftxt", ServedList() + "empty|D41D8CD98F00B204E9800998ECF8427E|0\n");
+  Server().Put("14/Hall/Android/" + empty, "");
+  ASSERT_TRUE(Update().complete);
+  EXPECT_EQ(ReadFile(HallData() / empty), "");
+  Server().ClearReceived();
+  ASSERT_TRUE(Update().complete);
+  EXPECT_THAT(FetchedArchives(), IsEmpty());
+
+  std::filesystem::remove(HallData() / empty);
+  Server().Put("14/Hall/Android/" + empty, std::string(1 << 20, 'x'));
+  AllowError(empty);
+  const Run run = Update();
+  EXPECT_THAT(run.errors, ElementsAre(AssetUpdater::kFailed));
+  ASSERT_EQ(run.error_texts.size(), 1u);
+  EXPECT_THAT(run.error_texts[0], testing::HasSubstr("too large")) << "refused before it came whole";
+  EXPECT_FALSE(std::filesystem::exists(HallData() / empty));
+}
+
+// When the list cannot be kept after every archive was, the update fails as the disk's fault, and a retry compares
+// the list afresh: what it fetches and deletes, and the total it offers, are those of that comparison alone, even when
+// the server went back to the list before.
+TEST_F(HallUpdate, AListThatCannotBeKeptIsComparedAfreshByTheRetry) {
+  ASSERT_TRUE(Update().complete);
+  const std::string before = ServedList();
+  RemoveSource("Art/Fish");
+  PackContent();
+  const std::string fish = FileOf(before, "art/fish");
+  const std::string map = FileOf(before, "bundle_to_asset_map");
+  ASSERT_NE(FileOf(ServedList(), "bundle_to_asset_map"), map);
+  Server().ClearReceived();
+
+  Run run;
+  AssetUpdater& updater = NewUpdater(run);
+  std::optional<FileSizeLimit> full_disk;
+  bool filled = false;
+  updater.on_progress = [&, report = updater.on_progress](ProgressType type, int64_t loaded, int64_t total) {
+    report(type, loaded, total);
+    // Every archive is kept by now: only the list is left to write.
+    if (type == ProgressType::Download && loaded == total && !std::exchange(filled, true)) full_disk.emplace(16);
+  };
+  AllowError("cannot save the file list");
+  AwaitSettled(run);
+  full_disk.reset();
+  EXPECT_THAT(run.errors, ElementsAre(AssetUpdater::kCannotSave));
+  EXPECT_FALSE(run.complete);
+  EXPECT_EQ(KeptList(), before);
+  EXPECT_FALSE(Kept().contains(fish));
+
+  Source("Art/Fish/Clownfish/body.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
+  PackContent();
+  ASSERT_EQ(ServedList(), before);
+  Server().ClearReceived();
+  run.total = -1;
+  updater.StartHotUpdateDownload();
+  AwaitSettled(run, 1);
+  ASSERT_TRUE(run.complete);
+  EXPECT_EQ(run.list_checks.size(), 2u);
+  EXPECT_THAT(FetchedArchives(), UnorderedElementsAreArray({fish, map}));
+  EXPECT_EQ(run.total, LengthOf(before, {fish, map}));
+  EXPECT_THAT(Kept(), testing::IsSupersetOf(FilesOf(before)));
+  EXPECT_EQ(KeptList(), before);
 }
 
 }  // namespace

@@ -53,18 +53,24 @@ std::shared_ptr<AssetConfig> UpdateTest::HallConfig() const {
   return config;
 }
 
-AssetUpdater& UpdateTest::NewUpdater(Run& run, bool start_downloads) {
+AssetUpdater& UpdateTest::NewUpdater(Run& run, bool start_downloads, std::shared_ptr<const AssetConfig> config) {
   AssetUpdater& updater = Make("Item {}").Add<AssetUpdater>();
   updater.on_check_done = [&run, &updater, start_downloads](int64_t total) {
     run.total = total;
     if (start_downloads) updater.StartHotUpdateDownload();
   };
-  updater.update_complete = [&run] { run.complete = true; };
-  updater.on_progress = [&run](ProgressType type, int64_t loaded, int64_t total) {
-    if (type == ProgressType::Download) run.progress.emplace_back(loaded, total);
+  updater.update_complete = [&run] {
+    run.complete = true;
+    ++run.completions;
   };
-  updater.on_error = [&run](int code, const std::string&) { run.errors.push_back(code); };
-  updater.StartUpdate(HallConfig(), "1.0.0");
+  updater.on_progress = [&run](ProgressType type, int64_t loaded, int64_t total) {
+    (type == ProgressType::Download ? run.progress : run.list_checks).emplace_back(loaded, total);
+  };
+  updater.on_error = [&run](int code, const std::string& text) {
+    run.errors.push_back(code);
+    run.error_texts.push_back(text);
+  };
+  updater.StartUpdate(config ? std::move(config) : HallConfig(), "1.0.0");
   return updater;
 }
 

@@ -21,9 +21,13 @@ class UpdateTest : public EngineTest {
   // What one run of the updater reported.
   struct Run {
     bool complete = false;
+    int completions = 0;
     std::vector<int> errors;
+    std::vector<std::string> error_texts;
     int64_t total = -1;
+    // The downloads' progress, and the list's check's.
     std::vector<std::pair<int64_t, int64_t>> progress;
+    std::vector<std::pair<int64_t, int64_t>> list_checks;
   };
 
   UpdateTest();
@@ -39,8 +43,9 @@ class UpdateTest : public EngineTest {
   // Packs the sources into the tree the server serves.
   void PackContent();
 
-  // A new updater on a node of its own, reporting into `run`; it starts the downloads as soon as it may.
-  AssetUpdater& NewUpdater(Run& run, bool start_downloads = true);
+  // A new updater on a node of its own, reporting into `run`; it starts the downloads as soon as it may. Without
+  // `config`, over the hall's settings.
+  AssetUpdater& NewUpdater(Run& run, bool start_downloads = true, std::shared_ptr<const AssetConfig> config = nullptr);
   // Runs a whole update with a new updater, until it completes or stops.
   Run Update();
   void AwaitSettled(const Run& run, size_t errors_before = 0);
