@@ -68,6 +68,20 @@ TEST_F(FishMoods, AHitFishTalksAgainOnceItsLineIsOverAndItsIntervalHasPassed) {
     EXPECT_EQ(talks.size(), c.talks) << c.after;
   }
   EXPECT_EQ(talks.back(), 1);
+  // With an interval shorter than its line, the line's end is what it waits for.
+  FishNormal& quick = FishOf(TFish{.Id = kTalker + 1,
+                                   .Model = "Clownfish",
+                                   .ViewFloor = 1,
+                                   .Radius = 1,
+                                   .Hit = {.probability = 1, .min_interval = 0.2, .seconds = 2, .talk_ids = {1}}});
+  talks.clear();
+  quick.Hit(false);
+  Pass(1);
+  quick.Hit(false);
+  EXPECT_EQ(talks.size(), 1u) << "its line still shows";
+  Pass(1.1);
+  quick.Hit(false);
+  EXPECT_EQ(talks.size(), 2u);
 }
 
 // A fish of no hit line, or a chance of 0, says nothing when hit.
@@ -161,6 +175,14 @@ TEST_F(FishMoods, AFrozenFishStaysIcedThroughAHitsFlash) {
   EXPECT_EQ(body.GetFloat(ui::Sprite::kHit), 0);
   EXPECT_EQ(body.GetFloat(ui::Sprite::kIce), 1);
   EXPECT_EQ(body.GetFloat(ui::Sprite::kFrost), 1);
+  // Thawed, a hit's flash leaves it as it was.
+  Pass(2);
+  ASSERT_EQ(body.GetFloat(ui::Sprite::kIce), 0);
+  fish.Hit(true);
+  Pass(0.3);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kIce), 0);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kFrost), 0);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kDissolve), ui::Sprite::kWhole);
 }
 
 // The horned boss fish sounds its birth and its death; no other fish does.
@@ -207,11 +229,29 @@ TEST_F(FishMoods, ASpeciallyRemovedFishShowsWhatKilledItForTheKillsTime) {
       ASSERT_TRUE(effect);
       EXPECT_EQ(effect->LocalPosition(), Vec3(0, 0, c.depth));
     }
-    Pass(0.4);
+    EXPECT_FALSE(fish.CheckOutOfScreen()) << "a dying fish is no target on the screen";
+    // It shakes about its middle, a little either way, while it swells.
+    float shaken = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+      Step();
+      const Vec3 turned = fish.GetNode().Child("rotate").LocalEuler();
+      shaken = std::max(shaken, std::abs(std::remainder(turned.z, 360.0f)));
+      ASSERT_NEAR(std::remainder(turned.x, 360.0f), 0, 1e-3);
+      ASSERT_NEAR(std::remainder(turned.y, 360.0f), 0, 1e-3);
+    }
+    EXPECT_EQ(shaken > 0, c.swells);
+    if (c.swells) {
+      EXPECT_NEAR(shaken, 22, 0.5);
+    }
     EXPECT_EQ(body.GetFloat(ui::Sprite::kHit), 1) << "a hit's flash ends with the fish, not before";
     EXPECT_EQ(body.GetFloat(ui::Sprite::kDissolve) < ui::Sprite::kWhole * 0.8f, c.dissolves);
     EXPECT_EQ(fish.GetNode().LocalScale().x > scale * 1.01f, c.swells);
-    Pass(0.55);
+    Pass(0.5);
+    if (c.swells) {
+      EXPECT_LT(fish.GetNode().LocalScale().x, scale * 0.9f) << "shrinking at its end";
+      EXPECT_LT(fish.GetNode().Alpha(), 0.5f) << "and fading";
+    }
+    Pass(0.05);
     if (c.dissolves) {
       EXPECT_LT(body.GetFloat(ui::Sprite::kDissolve), ui::Sprite::kWhole * 0.1f);
     }
@@ -272,7 +312,17 @@ TEST_F(FishMoods, AnObjectTakenAgainFromThePoolStartsWhole) {
   Pass(0.3);
   again.Hit(false);
   EXPECT_EQ(talks.size(), 2u) << "and talks at its first hit";
-  // Nothing of the last life reaches it later: it stays shown and whole.
+  // A third life swims left: mirrored, though the last one showed the object as it was.
+  module_->RemoveFish(module_->GetFishById(2), FishRemoveReason::Expired);
+  Pass(0.2);
+  FishNormal& third = FishOf(row, kBack);
+  ASSERT_EQ(&third, &first);
+  Pass(0.3);
+  EXPECT_EQ(node.Child("rotate").LocalScale(), Vec3(-1, 1, 1));
+  EXPECT_EQ(node.Require<ClipPlayer>().Speed(), 1) << "after a life that was not frozen too";
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kIce), 0);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kFrost), 0);
+  // Nothing of the first life reaches it later: it stays shown and whole.
   Pass(1.5);
   EXPECT_TRUE(node.ActiveSelf());
   EXPECT_EQ(node.Alpha(), 1);

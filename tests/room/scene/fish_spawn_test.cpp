@@ -6,6 +6,7 @@
 
 #include "framework/core/message_center.h"
 #include "room/model/fish_events.h"
+#include "room/scene/fish_collider_binder.h"
 #include "room/scene/fish_world_boss.h"
 #include "tests/room/scene/scene_fixture.h"
 
@@ -115,6 +116,14 @@ TEST_F(Spawning, TheWorldBossComesAsItsOwnObjectAndGoesAtItsEnd) {
   EXPECT_EQ(kraken->fish_script_type, EnumFishScriptType::WorldBoss);
   EXPECT_EQ(Spawner().FindFishById(-1).Get(), kraken);
   EXPECT_EQ(kraken->GetNode().LocalPosition().z, -50);
+  // Each of its parts answers for the boss under its number, as bullets and locks name them.
+  ASSERT_EQ(kraken->Colliders().size(), 4u);
+  for (int32_t part = 1; part <= 4; ++part) {
+    const Ref<FishColliderBinder> binder = kraken->GetPart(part)->Get<FishColliderBinder>();
+    ASSERT_TRUE(binder) << part;
+    EXPECT_EQ(binder->GetTarget().Get(), kraken) << part;
+    EXPECT_EQ(kraken->GetPartIndex(*binder), part);
+  }
   EXPECT_EQ(Listed(), (std::vector<int32_t>{1, -1}));
   AddFish(2, kClown, kLine);
   EXPECT_EQ(Listed(), (std::vector<int32_t>{-1, 1, 2}));

@@ -19,8 +19,8 @@
 namespace coral::test {
 namespace {
 
-constexpr int32_t kOtherUser = 1'000'002;
-constexpr int32_t kThirdUser = 1'000'003;
+constexpr int32_t kBesideUser = 1'000'002;
+constexpr int32_t kFarUser = 1'000'003;
 
 class Seats : public SceneTest {
  protected:
@@ -34,7 +34,7 @@ class Seats : public SceneTest {
   // Another player's seat beside the own one.
   FishingSiteCtrl& OtherSeat() {
     Seat(0, kOwnUser);
-    return SeatFor(Seat(1, kOtherUser));
+    return SeatFor(Seat(1, kBesideUser));
   }
   bool Glows(const FishingSiteCtrl& seat, std::string_view glow) const {
     return seat.GetNode().FindDeep(glow)->ActiveSelf();
@@ -120,7 +120,7 @@ TEST_F(Seats, TheCloneBarrelsStandInARowAboutTheBasesMiddle) {
   };
   const Case cases[] = {{2, {-50, 50}}, {3, {-100, 0, 100}}};
   Seat(0, kOwnUser);
-  int32_t user = kOtherUser;
+  int32_t user = kBesideUser;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.divide);
     TVIPHelper::LoadData({TVIP{.Level = 0, .VIPDivide = c.divide, .VIPRage = 2}});
@@ -176,11 +176,11 @@ TEST_F(Seats, ALevelThatTheVipTableDoesNotListStartsNoRageAndNoClone) {
 TEST_F(Seats, TheBarrelAndTheGunValueFollowTheSeatsPlayerOnly) {
   const RoomPlayerPtr own = Seat(0, kOwnUser);
   FishingSiteCtrl& own_seat = SeatFor(own);
-  const RoomPlayerPtr other = Seat(1, kOtherUser);
+  const RoomPlayerPtr other = Seat(1, kBesideUser);
   other->gun_value = 77;
   FishingSiteCtrl& other_seat = SeatFor(other);
   EXPECT_EQ(GunValueShown(other_seat), "77") << "from the seat's start";
-  const RoomPlayerPtr third = Seat(2, kThirdUser);
+  const RoomPlayerPtr third = Seat(2, kFarUser);
   const auto barrel = [](FishingSiteCtrl& seat) { return seat.GetCannoCtrl(0)->Model(); };
   const auto base = [](FishingSiteCtrl& seat) { return seat.GetNode().Find("imgPaoTai")->Children(); };
 
@@ -233,7 +233,7 @@ TEST_F(Seats, TheBarrelAndTheGunValueFollowTheSeatsPlayerOnly) {
 // A seat is found by its server seat from its start until it goes, and reports where its barrel stands.
 TEST_F(Seats, ASeatIsFoundByItsServerSeatUntilItGoes) {
   FishingSiteCtrl& own = SeatFor(Seat(0, kOwnUser));
-  FishingSiteCtrl& other = SeatFor(Seat(3, kOtherUser));
+  FishingSiteCtrl& other = SeatFor(Seat(3, kBesideUser));
   EXPECT_EQ(FishingSiteCtrl::ForServerSeat(0), &own);
   EXPECT_EQ(FishingSiteCtrl::ForServerSeat(3), &other);
   EXPECT_EQ(FishingSiteCtrl::ForServerSeat(1), nullptr);
@@ -251,7 +251,7 @@ TEST_F(Seats, ASeatIsFoundByItsServerSeatUntilItGoes) {
 // Another player's laser fires at once along its angle from that player's seat, and from no other.
 TEST_F(Seats, AnotherPlayersLaserFiresAlongItsAngleFromTheirSeatOnly) {
   FishingSiteCtrl& other = OtherSeat();
-  FishingSiteCtrl& third = SeatFor(Seat(2, kThirdUser));
+  FishingSiteCtrl& third = SeatFor(Seat(2, kFarUser));
   Bus().Send(OtherUsedLaser{.Player = other.room_player, .Angle = 60});
   Step();
   const std::vector<Ref<LaserGunEffect>> lasers = other.GetNode().GetInChildren<LaserGunEffect>();
@@ -272,7 +272,8 @@ TEST_F(Seats, AnotherPlayersLaserFiresAlongItsAngleFromTheirSeatOnly) {
   EXPECT_EQ(other.GetNode().GetInChildren<LaserGunEffect>().size(), 1u);
 }
 
-// The own laser aims first, its arrow and count shown and its beam not, straight up; fired, only its beam shows.
+// The own laser aims first, its arrow and count shown and its beam not, straight up; fired, only its beam shows; the
+// next one aims again.
 TEST_F(Seats, TheOwnLaserAimsStraightUpAndThenFires) {
   FishingSiteCtrl& seat = SeatFor(Seat(0, kOwnUser));
   seat.UseLaserGun();
@@ -291,6 +292,12 @@ TEST_F(Seats, TheOwnLaserAimsStraightUpAndThenFires) {
   EXPECT_FALSE(shown("Img") || shown("tips") || shown("Eff_nengliangpao_xuli"));
   seat.HideLaserGun();
   EXPECT_FALSE(laser.ActiveSelf());
+  // The next laser aims again, from the same effect.
+  seat.UseLaserGun();
+  Step();
+  EXPECT_TRUE(laser.ActiveSelf());
+  EXPECT_TRUE(shown("Img") && shown("tips") && shown("Eff_nengliangpao_xuli"));
+  EXPECT_FALSE(shown("Eff_nengliangpao_jiguang"));
   EXPECT_EQ(seat.GetNode().GetInChildren<LaserGunEffect>().size(), 1u) << "made once";
 }
 
