@@ -22,7 +22,7 @@ class FishMoods : public SceneTest {
  protected:
   FishMoods() {
     Bus().AddListener(msg_type::ROOM_FISH_TALK, listener_,
-                      [this](const Message& message) { talks.push_back(message["Time"].AsDouble()); });
+                      [this](const Message& message) { talks_.push_back(message["Time"].AsDouble()); });
   }
   // A fish of one row, its object, and its clip player.
   FishNormal& FishOf(const TFish& row, int32_t path = kStand) {
@@ -34,7 +34,7 @@ class FishMoods : public SceneTest {
   }
   static const ClipPlayer& Clips(const FishNormal& fish) { return fish.GetNode().Require<ClipPlayer>(); }
 
-  std::vector<double> talks;  // each line's seconds
+  std::vector<double> talks_;  // each line's seconds
 
  private:
   Object listener_;
@@ -52,7 +52,7 @@ TEST_F(FishMoods, AHitFishTalksAgainOnceItsLineIsOverAndItsIntervalHasPassed) {
   Pass(0.5);
   struct Case {
     double after;  // seconds since the case before
-    size_t talks;
+    size_t said;
   };
   const Case cases[] = {
       {0, 1},    // the first hit talks: its interval counts from the fish's start of time
@@ -65,23 +65,23 @@ TEST_F(FishMoods, AHitFishTalksAgainOnceItsLineIsOverAndItsIntervalHasPassed) {
   for (const Case& c : cases) {
     Pass(c.after);
     fish.Hit(false);
-    EXPECT_EQ(talks.size(), c.talks) << c.after;
+    EXPECT_EQ(talks_.size(), c.said) << c.after;
   }
-  EXPECT_EQ(talks.back(), 1);
+  EXPECT_EQ(talks_.back(), 1);
   // With an interval shorter than its line, the line's end is what it waits for.
   FishNormal& quick = FishOf(TFish{.Id = kTalker + 1,
                                    .Model = "Clownfish",
                                    .ViewFloor = 1,
                                    .Radius = 1,
                                    .Hit = {.probability = 1, .min_interval = 0.2, .seconds = 2, .talk_ids = {1}}});
-  talks.clear();
+  talks_.clear();
   quick.Hit(false);
   Pass(1);
   quick.Hit(false);
-  EXPECT_EQ(talks.size(), 1u) << "its line still shows";
+  EXPECT_EQ(talks_.size(), 1u) << "its line still shows";
   Pass(1.1);
   quick.Hit(false);
-  EXPECT_EQ(talks.size(), 2u);
+  EXPECT_EQ(talks_.size(), 2u);
 }
 
 // A fish of no hit line, or a chance of 0, says nothing when hit.
@@ -97,7 +97,7 @@ TEST_F(FishMoods, AFishWithoutAHitLineSaysNothing) {
     Pass(0.5);
     fish.Hit(true);
   }
-  EXPECT_TRUE(talks.empty());
+  EXPECT_TRUE(talks_.empty());
 }
 
 // A fish idles once: at once, or after a random part of its life, its line said and its idle clip played unless its
@@ -122,7 +122,7 @@ TEST_F(FishMoods, AFishIdlesOnceAtItsMoment) {
   int32_t id = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    talks.clear();
+    talks_.clear();
     TFishHelper::LoadData(
         {TFish{.Id = kTalker, .Model = "Clownfish", .ViewFloor = 1, .AnimControl = c.anim_control, .Idle = c.idle}});
     AddFish(++id + 100, kTalker, kLine, 10);
@@ -134,7 +134,7 @@ TEST_F(FishMoods, AFishIdlesOnceAtItsMoment) {
       Step();
       played = played || clips.CurrentClip() == "idle";
     }
-    EXPECT_EQ(talks, c.idles ? std::vector<double>{2} : std::vector<double>{});
+    EXPECT_EQ(talks_, c.idles ? std::vector<double>{2} : std::vector<double>{});
     EXPECT_EQ(played, c.clip);
     module_->RemoveFish(module_->GetFishById(id + 100), FishRemoveReason::Expired);
     Step();
@@ -281,7 +281,7 @@ TEST_F(FishMoods, AnObjectTakenAgainFromThePoolStartsWhole) {
   Pass(0.5);
   ASSERT_GT(std::abs(first.GetNode().LocalEuler().z), 45) << "it swims up, seen from the side";
   first.Hit(true);
-  ASSERT_EQ(talks.size(), 2u) << "its idle line and its hit's";
+  ASSERT_EQ(talks_.size(), 2u) << "its idle line and its hit's";
   first_fish->AddTimeRate(time_helper::GetServerTimestamp(), 5000, 0, 1);
   Step();
   // Burnt while frozen, and let go by the room halfway through its death.
@@ -293,7 +293,7 @@ TEST_F(FishMoods, AnObjectTakenAgainFromThePoolStartsWhole) {
   Pass(0.5);
   ASSERT_FALSE(node.ActiveSelf());
 
-  talks.clear();
+  talks_.clear();
   FishNormal& again = FishOf(row, kLine);
   ASSERT_EQ(&again, &first) << "the pool hands the object out again";
   const ui::Sprite& body = node.FindDeep("body")->Require<ui::Sprite>();
@@ -305,13 +305,13 @@ TEST_F(FishMoods, AnObjectTakenAgainFromThePoolStartsWhole) {
   EXPECT_EQ(body.GetFloat(ui::Sprite::kDissolve), ui::Sprite::kWhole);
   EXPECT_EQ(body.GetFloat(ui::Sprite::kHit), 0);
   EXPECT_EQ(node.Require<ClipPlayer>().Speed(), 1);
-  EXPECT_EQ(talks.size(), 1u) << "it idles again";
+  EXPECT_EQ(talks_.size(), 1u) << "it idles again";
   Pass(0.3);
   EXPECT_NEAR(std::remainder(node.LocalEuler().z, 360.0f), 0, 1e-3) << "level, the way it swims";
   EXPECT_GT(node.Child("rotate").LocalScale().x, 0) << "facing right";
   Pass(0.3);
   again.Hit(false);
-  EXPECT_EQ(talks.size(), 2u) << "and talks at its first hit";
+  EXPECT_EQ(talks_.size(), 2u) << "and talks_ at its first hit";
   // A third life swims left: mirrored, though the last one showed the object as it was.
   module_->RemoveFish(module_->GetFishById(2), FishRemoveReason::Expired);
   Pass(0.2);
