@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/random.h"
+#include "base/saturating.h"
 #include "content/assets/audio_manager.h"
 #include "content/assets/object_pool_manager.h"
 #include "content/tables/language_tables.h"
@@ -35,7 +36,7 @@ void FishNormal::OnEnable() {
   FishBase::OnEnable();
   is_idle_played_ = false;
   last_hit_talk_time_ = 0;
-  talking_time_ = 0;
+  talk_ends_ = 0;
   eff_idle_ = GetNode().Find("rotate/eff_idle");
 }
 
@@ -111,14 +112,14 @@ void FishNormal::Hit(bool is_player) {
     if (!hit_anim_forbid_) PlayClip("hit");
     hit_anim_time_ = game_time::Now();
   }
-  if (talking_time_ > 0 || !fish_config_ || fish_config_->Hit.probability <= 0 || fish_config_->Hit.talk_ids.empty())
-    return;
+  // A fish says nothing new while its last line shows, and a hit's line waits the interval after the last one.
   const uint64_t now = time_helper::GetServerTimestamp();
+  if (now < talk_ends_ || !fish_config_ || fish_config_->Hit.probability <= 0 || fish_config_->Hit.talk_ids.empty())
+    return;
   if (static_cast<double>(now - last_hit_talk_time_) > fish_config_->Hit.min_interval * kMsPerSecond &&
       Random::Get().Unit() <= fish_config_->Hit.probability) {
-    talking_time_ = static_cast<float>(fish_config_->Hit.seconds);
     last_hit_talk_time_ = now;
-    CreateTalk(Random::Get().Pick(fish_config_->Hit.talk_ids), talking_time_);
+    Talk(Random::Get().Pick(fish_config_->Hit.talk_ids), fish_config_->Hit.seconds);
   }
 }
 
@@ -128,10 +129,8 @@ void FishNormal::IdleCheck() {
   if (!fish || fish_config_->Idle.probability <= 0) return;
   if (fish_config_->Idle.mode != 0 && fish->GetLifePercent(time_helper::GetServerTimestamp()) < idle_play_time_) return;
   if (Random::Get().Unit() <= fish_config_->Idle.probability) {
-    if (!fish_config_->Idle.talk_ids.empty()) {
-      talking_time_ = static_cast<float>(fish_config_->Idle.seconds);
-      CreateTalk(Random::Get().Pick(fish_config_->Idle.talk_ids), talking_time_);
-    }
+    if (!fish_config_->Idle.talk_ids.empty())
+      Talk(Random::Get().Pick(fish_config_->Idle.talk_ids), fish_config_->Idle.seconds);
     if (!idle_anim_forbid_) PlayClip("idle");
     if (eff_idle_) {
       eff_idle_->SetActive(false);
@@ -142,6 +141,11 @@ void FishNormal::IdleCheck() {
     }
   }
   is_idle_played_ = true;
+}
+
+void FishNormal::Talk(int32_t language_id, double seconds) {
+  talk_ends_ = SaturatingAdd(time_helper::GetServerTimestamp(), SaturatingCast<uint64_t>(seconds * kMsPerSecond));
+  CreateTalk(language_id, static_cast<float>(seconds));
 }
 
 void FishNormal::RemoveFish(bool play_anim, float delay, int32_t reason) {

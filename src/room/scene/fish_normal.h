@@ -27,6 +27,8 @@ class FishNormal final : public FishBase {
   void ResetMaterialColor() override;
   void IdleCheck();
   void ShowEffect(std::string_view path, float seconds, Vec3 at);
+  // Says the line, which shows for `seconds`.
+  void Talk(int32_t language_id, double seconds);
 
   // Read by every frame's step, and so first: they share the line of the base's fields that the step reads.
   bool is_freezing_ = false;
@@ -38,7 +40,8 @@ class FishNormal final : public FishBase {
   bool dead_anim_forbid_ = false;
   float idle_play_time_ = 0;
   uint64_t last_hit_talk_time_ = 0;
-  float talking_time_ = 0;
+  // The server time at which the line said last is over.
+  uint64_t talk_ends_ = 0;
   Ref<Node> eff_idle_;
   TaskHandle reset_colour_;
 };

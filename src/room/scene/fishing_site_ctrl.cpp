@@ -135,7 +135,8 @@ void FishingSiteCtrl::Fire() {
 
 CannonCtrl* FishingSiteCtrl::GetCannoCtrl(int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= cannons_.size()) return nullptr;
-  return cannons_[index].get();
+  // Checked again, so that a wrong bound throws rather than reads past the barrels.
+  return cannons_.at(static_cast<size_t>(index)).get();
 }
 
 void FishingSiteCtrl::ShowChild(std::string_view name, bool shown) {

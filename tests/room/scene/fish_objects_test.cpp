@@ -449,6 +449,7 @@ TEST_F(SceneTest, AnObjectFollowsTheFishThatTheRoomHasUnderItsIdNow) {
   object->fish_id = 2;
   Pass(0.1);
   EXPECT_TRUE(followed(2));
+  EXPECT_FALSE(Spawner().FindFishById(1)) << "nothing is found under the id it left";
 
   module_->InitData();
   AddFish(2, kClown, kLine);
