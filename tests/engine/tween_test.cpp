@@ -329,7 +329,7 @@ TEST_F(TweenTest, CompleteJumpsToTheEnd) {
   endless.Complete();
   EXPECT_NEAR(value_, 20, kTweenNear);
   EXPECT_FALSE(endless.IsAlive());
-  const Tween kept_endless = Linear(0, 10, 0.5f).SetLoops(kLoopForever).SetAutoKill(false);
+  const Tween kept_endless = Linear(0, 10, 2).SetLoops(kLoopForever).SetAutoKill(false);
   Run(1);
   kept_endless.Complete();
   EXPECT_NEAR(value_, 10, kTweenNear);
