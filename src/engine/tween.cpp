@@ -110,6 +110,8 @@ void ApplyLeaf(TweenState& tween) {
   if (tween.duration > 0) {
     loop = std::min(LoopsDone(tween, tween.position), tween.loops < 0 ? std::numeric_limits<int>::max() : tween.loops);
     if (tween.loops >= 0 && loop >= tween.loops) loop = tween.loops - 1;
+    // An endless tween completed where a loop ends shows that loop's end, not the next one's start.
+    if (tween.complete && loop > 0 && tween.position <= loop * tween.duration) --loop;
     progress = static_cast<float>(std::clamp((tween.position - loop * tween.duration) / tween.duration, 0.0, 1.0));
   } else if (!tween.complete && tween.position <= 0 && !tween.forward) {
     progress = 0;
@@ -145,8 +147,8 @@ bool DriveEntries(const Pass& pass, TweenState& sequence, double local) {
       // Held here, as a callback may change the entries.
       const TweenPtr child = entry.tween;
       if (child->killed) continue;
-      if (child->has_target && !child->target) {
-        // Its node is gone: the rest of the sequence goes on without it.
+      if (!child->owner || (child->has_target && !child->target)) {
+        // Its owner or its node is gone: the rest of the sequence goes on without it.
         child->killed = true;
         continue;
       }
@@ -298,10 +300,16 @@ void Step(TweenState& tween, double seconds) {
   }
 }
 
-// A tween that a handle may still work: alive, and not driven by a sequence.
+// A tween that a handle may still work: alive, and not driven by a sequence. One whose owner or node has gone since
+// the last step is ended here, as that step would have ended it, so that no callback runs for an owner that is gone.
 TweenState* Controllable(const std::weak_ptr<TweenState>& state) {
   TweenState* tween = state.lock().get();
-  return tween && !tween->killed && !tween->nested ? tween : nullptr;
+  if (!tween || tween->killed || tween->nested) return nullptr;
+  if (!tween->owner || (tween->has_target && !tween->target)) {
+    Kill(*tween);
+    return nullptr;
+  }
+  return tween;
 }
 
 bool Adopt(TweenState& sequence, const TweenPtr& child) {
@@ -557,7 +565,8 @@ void Tween::Complete() const {
   }
   const double total = Total(*tween);
   if (total == kForever) {
-    // Ends with the loop that it is in.
+    // Ends with the loop that it is in, and shows it ended.
+    tween->complete = true;
     if (!MoveTo(pass, *tween, (LoopsDone(*tween, tween->position) + 1) * tween->duration)) return;
     tween->complete = true;
     if (!Fire(pass, tween->on_complete)) return;

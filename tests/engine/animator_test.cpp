@@ -73,6 +73,12 @@ TEST_F(AnimatorTest, RotateTakesTheShortWayAndSpinTheLongOne) {
   Ticks(3);
   EXPECT_NEAR(TurnFrom(short_way.LocalEuler().z, 10), 0, kNear);
   EXPECT_NEAR(TurnFrom(long_way.LocalEuler().z, 0), 0, kNear);
+  // From an angle to the one it has, the short way too.
+  Node& back = Node::Create("back");
+  back.SetLocalAngle(10);
+  Animate(back).Rotate({0, 0, 350}, 0.5f).SetEase(Ease::Linear).From();
+  Ticks(4);
+  EXPECT_NEAR(TurnFrom(back.LocalEuler().z, 0), 0, kNear);
 }
 
 TEST_F(AnimatorTest, TintsTheNodesGraphic) {
@@ -104,6 +110,12 @@ TEST_F(AnimatorTest, PunchAndShakeSwingAndEndWhereTheyBegan) {
   }
   EXPECT_GT(widest_scale, 0.1f);
   EXPECT_GT(farthest, 5);
+  // A punch swings towards its direction first: a quarter of one swing in, three quarters of the punch are left.
+  Node& pushed = Node::Create("pushed");
+  pushed.SetLocalPosition(Vec2(10, 20));
+  Animate(pushed).PunchPosition({8, 0}, 0.25f, 4);
+  Ticks(1);
+  EXPECT_NEAR(pushed.LocalPosition().x, 10 + 8 * 0.75f, kNear);
   Ticks(1);
   EXPECT_NEAR(node.LocalScale().x, 1, kNear);
   EXPECT_NEAR(node.LocalScale().z, 1, kNear);
@@ -120,17 +132,31 @@ TEST_F(AnimatorTest, ATweenDiesWithItsNode) {
   const Tween tween = Animate(doomed).MoveLocal({100, 0}, 0.5f).OnComplete([&] { ++completions; });
   // The doomed node's part of the sequence comes after it has gone.
   int after = 0;
-  const Tween sequence = Tween::Sequence(owner_)
-                             .Append(Animate(other).Fade(0, 0.25f))
-                             .Append(Animate(doomed).Fade(0, 0.25f))
-                             .AppendCallback([&] { ++after; });
-  Ticks(2);
+  const Tween doomed_part = Animate(doomed).Fade(0, 0.25f).OnComplete([&] { ++completions; });
+  const Tween sequence =
+      Tween::Sequence(owner_).Append(Animate(other).Fade(0, 0.25f)).Append(doomed_part).AppendCallback([&] {
+        ++after;
+      });
+  // Worked through its handle before a step has ended it, a tween of a node that has gone does nothing.
+  Node& gone = Node::Create("gone");
+  const Tween unstarted = Animate(gone).MoveLocal({100, 0}, 0.5f).Pause().OnStart([&] { ++completions; });
+  gone.Destroy();
+  Ticks(1);
+  EXPECT_TRUE(unstarted.IsAlive());
+  unstarted.Complete();
+  EXPECT_FALSE(unstarted.IsAlive());
+  Ticks(1);
   doomed.Destroy();
-  Ticks(8);
+  // Left out of the sequence, which goes on, it is over.
+  Ticks(3);
+  EXPECT_TRUE(sequence.IsAlive());
+  EXPECT_FALSE(doomed_part.IsAlive());
+  Ticks(5);
   EXPECT_FALSE(tween.IsAlive());
   EXPECT_EQ(completions, 0);
   EXPECT_NEAR(other.Alpha(), 0, kNear);
   EXPECT_EQ(after, 1);
+  EXPECT_FALSE(doomed_part.IsAlive());
   EXPECT_FALSE(sequence.IsAlive());
 }
 
@@ -141,11 +167,20 @@ TEST_F(AnimatorTest, KillAllEndsTheNodesTweensWhoeverOwnsThem) {
   const Tween theirs = Animator(someone_else, node).Scale(2, 0.5f);
   Node& bystander = Node::Create("bystander");
   const Tween unrelated = Animate(bystander).Fade(0, 0.5f);
+  // Within a sequence as well, which goes on without it.
+  Node& nested = Node::Create("nested");
+  int after = 0;
+  Tween::Sequence(owner_).Append(Animate(nested).Fade(0, 0.25f)).AppendCallback([&] { ++after; });
   Ticks(1);
   Animate(node).KillAll();
+  Animate(nested).KillAll();
   EXPECT_FALSE(mine.IsAlive());
   EXPECT_FALSE(theirs.IsAlive());
   EXPECT_TRUE(unrelated.IsAlive());
+  const float alpha = nested.Alpha();
+  Ticks(4);
+  EXPECT_EQ(nested.Alpha(), alpha);
+  EXPECT_EQ(after, 1);
 }
 
 }  // namespace

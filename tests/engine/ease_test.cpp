@@ -51,6 +51,7 @@ TEST(EaseTest, KnownPoints) {
       {Ease::InBounce, 0.5f, 0.234375f},
       {Ease::InOutBounce, 0.25f, 0.1171875f},
       {Ease::OutBounce, 0.2f, 0.3025f},
+      {Ease::OutBounce, 0.85f, 0.9451563f},  // the third bounce, between 2 and 2.5 of its 2.75 parts
   };
   for (const Point& point : points) {
     EXPECT_NEAR(ApplyEase(point.ease, point.at), point.value, kEaseNear)
@@ -98,6 +99,9 @@ TEST(EaseTest, KeyedCurves) {
   // Slopes that are not 0 count with the span between the keys: here 2 over a span of 0.5.
   const std::vector<CurveKey> steep = {{0, 0, 2}, {0.5f, 0, 0}};
   EXPECT_NEAR(EvaluateCurve(steep, 0.25f), 2 * 0.5f * (0.125f - 0.5f + 0.5f), kEaseNear);
+  // And so does the slope at the far key: a rise of 1 over 0.5 arriving at a slope of 2 comes in from below.
+  const std::vector<CurveKey> arriving = {{0, 0, 0}, {0.5f, 1, 2}};
+  EXPECT_NEAR(EvaluateCurve(arriving, 0.25f), 0.5f - 0.125f * 0.5f * 2, kEaseNear);
   // Beyond the keys the curve holds the end values; no keys at all give 0.
   EXPECT_EQ(EvaluateCurve(hill, -1), 0);
   EXPECT_EQ(EvaluateCurve(flat_ends, 2), 1);
