@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "base/format.h"
+#include "engine/engine.h"
 #include "engine/scenes.h"
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "framework/core/coroutine_controller.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
@@ -17,6 +19,7 @@
 #include "framework/core/ui_types/wait_response_ui.h"
 #include "framework/ui/client_events.h"
 #include "framework/ui/common_module.h"
+#include "framework/ui/controller_services.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notices/broadcast_schedule.h"
 #include "framework/ui/notices/notice_text.h"
@@ -24,6 +27,7 @@
 #include "framework/ui/vorn_helper.h"
 #include "framework/ui/widgets/fluctuation_number.h"
 #include "net/protocol/platform/notices.h"
+#include "platform/platform.h"
 #include "tests/framework/ui/ui_test.h"
 #include "tests/support/test_log.h"
 
@@ -275,6 +279,77 @@ TEST_F(UITest, TheBackKeyInTheRoomOpensItsLeaveDialog) {
   Sys().site_id = 3;
   Requests().exits[0]();
   EXPECT_EQ(Requests().site_exits, (std::vector<std::pair<int, int>>{{3, 0}}));
+}
+
+TEST_F(UITest, AFailedLaunchIsRetriedOrLeftByThePlayer) {
+  ASSERT_TRUE(Requests().on_url_failed);
+  Requests().on_url_failed();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("txtContent"), "网络连接失败，请检查网络设置。\n点击“确定”重试，点击“取消”退出游戏。");
+  Tap("btnOK");
+  EXPECT_EQ(Requests().download_url_asks, 2) << "asked again";
+  Requests().on_url_failed();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  Tap("btnRelease");
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("txtContent"), SysDefines::kQuitGame);
+  EXPECT_FALSE(Engine::Get().QuitRequested());
+  Tap("btnOK");
+  EXPECT_TRUE(Engine::Get().QuitRequested());
+}
+
+TEST_F(UITest, TheQuitQuestionClosesItselfAfterTenSeconds) {
+  FinishLaunch();
+  PressBack();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("txtCountdown"), "(10秒过后自动关闭)");
+}
+
+TEST_F(UITest, TheClientNamesItsSystemAndPassesAWechatSignInOn) {
+  EXPECT_EQ(Sys().platform, 4u) << "the servers' number for a Linux desktop";
+  std::vector<Authorized> signed_in;
+  Object listener;
+  Bus().AddListener<Authorized>(listener, [&](const Authorized& event) { signed_in.push_back(event); });
+  Platform::Get().Phone().wechat_authorised.Raise("code7");
+  ASSERT_EQ(signed_in.size(), 1u);
+  EXPECT_EQ(signed_in[0].platform, 4);
+  EXPECT_EQ(signed_in[0].code, "code7");
+}
+
+class RunningInnerGame final : public InnerGameState {
+ public:
+  bool IsInnerGameRunning() const override { return true; }
+  int CurrentGameId() const override { return 2001; }
+  void DropForLogin() override { ++drops; }
+
+  int drops = 0;
+};
+
+// Inside a game of its own the hall's scene is that game's: the back key asks to quit it all, the room still has its
+// leave dialog, and a return to the login drops the game and the screens its scripts made.
+TEST_F(UITest, AnInnerGameTakesTheBackKeyAndIsDroppedOnTheWayToTheLogin) {
+  Launched();
+  const auto game = std::make_shared<RunningInnerGame>();
+  Service<InnerGameState>::Connect(game);
+  scenes::Load("MainScene");
+  UI().OpenUI(enum_ui_type::MainUI);
+  PressBack();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("txtContent"), SysDefines::kQuitGame);
+  UI().CloseUI(enum_ui_type::MessageBoxUI);
+
+  scenes::Load("FishScene");
+  PressBack();
+  EXPECT_TRUE(UI().FindUIByUIType(enum_ui_type::MessageLeaveFishUI));
+
+  const Ref<Node> script_screen = Node::Create("luaGame");
+  UI().BindLuaUIObject(*script_screen, "game");
+  Sys().scene_type = EnumSceneType::FishScene;
+  Controller().ReturnToLogin();
+  EXPECT_EQ(game->drops, 1);
+  Step();
+  EXPECT_FALSE(script_screen);
+  Service<InnerGameState>::Connect(nullptr);
 }
 
 // Mend: a drift whose step rounded to 0 never reached its target.
