@@ -2,6 +2,7 @@
 // task host's two loops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "base/format.h"
@@ -28,6 +29,7 @@
 #include "framework/ui/widgets/fluctuation_number.h"
 #include "net/protocol/platform/notices.h"
 #include "platform/platform.h"
+#include "platform/qr_code.h"
 #include "tests/framework/ui/ui_test.h"
 #include "tests/support/test_log.h"
 
@@ -71,6 +73,75 @@ TEST(NickNames, CountWideCharactersTwice) {
   EXPECT_EQ(vorn_helper::GetUrlEncode("a 币"), "%61%20%e5%b8%81");
   test::ExpectError("Hashtable Error");
   EXPECT_TRUE(vorn_helper::CreateHashtable({"a", 1, "b"}).IsNull());
+}
+
+TEST(Geometry, AnglesTurnTheWayTheirNamesSayAndStayInOneTurn) {
+  // From (0, 0) to each point: the screen's y grows downwards for the clockwise angle.
+  const struct {
+    float x, y;
+    float clockwise, anticlockwise;
+  } cases[] = {{1, 0, 0, 0}, {0, 1, -90, 90}, {0, -1, 90, -90}, {-1, 0, 180, 180}, {1, 1, -45, 45}};
+  for (const auto& [x, y, clockwise, anticlockwise] : cases) {
+    EXPECT_FLOAT_EQ(vorn_helper::CalculateClockwiseAngle(0, 0, x, y), clockwise) << x << "," << y;
+    EXPECT_FLOAT_EQ(vorn_helper::CalculateAnticlockwiseAngle(0, 0, x, y), anticlockwise) << x << "," << y;
+    EXPECT_FLOAT_EQ(vorn_helper::CalculateClockwiseAngle(5, 7, 5 + x, 7 + y), clockwise) << "from (5, 7)";
+  }
+  EXPECT_FLOAT_EQ(vorn_helper::CalculateDistance({1, 2}, {4, 6}), 5);
+
+  const std::pair<float, float> rectified[] = {{0, 0},     {10, 10},    {359.5f, 359.5f}, {360, 0},   {370, 10},
+                                               {-10, 350}, {-370, 350}, {720, 0},         {-1e-6f, 0}};
+  for (const auto& [angle, within] : rectified) EXPECT_FLOAT_EQ(vorn_helper::RectifyAngle(angle), within) << angle;
+
+  const std::pair<float, Vec2> ends[] = {{0, {3, 1}}, {90, {1, 3}}, {180, {-1, 1}}, {-90, {1, -1}}};
+  for (const auto& [angle, end] : ends) {
+    const Vec2 reached = vorn_helper::CalculateDestPointByAngle({1, 1}, 2, angle);
+    EXPECT_NEAR(reached.x, end.x, 1e-5) << angle;
+    EXPECT_NEAR(reached.y, end.y, 1e-5) << angle;
+  }
+  EXPECT_EQ(vorn_helper::FishConvertToVector3(1, -2, 0.5f), Vec3(1, -2, 0.5f) * kCanvasUnitsPerWorldUnit);
+}
+
+// The code of "hello" drawn in a white picture: whole-pixel modules, a margin of at least a module, the code in the
+// middle, and every pixel opaque.
+TEST(QrCodes, DrawWholeModulesInTheMiddleOfAWhitePicture) {
+  const int size = QrCode::Encode("hello").value().size;
+  for (const auto& [width, height] : {std::pair{100, 100}, {200, 100}, {100, 60}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    const std::vector<uint8_t> pixels = vorn_helper::GenerateQRCode("hello", width, height);
+    ASSERT_EQ(pixels.size(), size_t{4} * width * height);
+    const auto dark = [&](int x, int y) {
+      const uint8_t* pixel = &pixels[4 * (y * width + x)];
+      EXPECT_EQ(pixel[3], 0xFF);
+      return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+    };
+    const int module = std::min(width, height) / (size + 2);
+    const int left = (width - size * module) / 2;
+    const int top = (height - size * module) / 2;
+    const int right = left + size * module;
+    const int bottom = top + size * module;
+    // The three finder squares' outer corners, and the light just outside them.
+    for (const auto& [x, y] : {std::pair{left, top}, {right - 1, top}, {left, bottom - 1}}) {
+      EXPECT_TRUE(dark(x, y)) << x << "," << y;
+    }
+    EXPECT_FALSE(dark(left - 1, top));
+    EXPECT_FALSE(dark(left, top - 1));
+    EXPECT_FALSE(dark(right, top));
+    EXPECT_FALSE(dark(left, bottom));
+    // A finder square is seven modules wide, and the eighth is light.
+    EXPECT_TRUE(dark(left + 7 * module - 1, top));
+    EXPECT_FALSE(dark(left + 7 * module, top));
+    EXPECT_TRUE(dark(left, top + 7 * module - 1));
+    EXPECT_FALSE(dark(left, top + 7 * module));
+    int darks = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) darks += dark(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(darks % (module * module), 0) << "only whole modules";
+  }
+  for (const auto& [width, height] : {std::pair{0, 10}, {10, 0}, {4097, 10}, {10, 4097}, {-5, 10}}) {
+    EXPECT_THROW(vorn_helper::GenerateQRCode("hello", width, height), std::invalid_argument) << width << "x" << height;
+  }
+  EXPECT_EQ(vorn_helper::GenerateQRCode("hello", 1, 4096).size(), size_t{4} * 4096);
 }
 
 TEST(NoticeTemplates, FillInArgumentsAndComputedValues) {
@@ -458,6 +529,26 @@ TEST_F(UITest, ABackgroundCoversTheCanvasOfEveryShapeAtItsOwnShape) {
 
 namespace coral {
 namespace {
+
+TEST_F(UITest, AChildHandedToAParentSitsAtItsOriginUnturnedAndClearingDestroysEveryChild) {
+  Node& root = Make(R"(Item {
+      Item { objectName: "holder"; Item { objectName: "a" } Item { objectName: "b" } }
+      Item { objectName: "stray"; x: 40; y: 30 }
+  })");
+  Node& holder = root.Child("holder");
+  Node& stray = root.Child("stray");
+  stray.SetLocalScale(2);
+  stray.SetLocalAngle(30);
+  vorn_helper::AddChildToParent(holder, stray);
+  EXPECT_EQ(stray.Parent(), Ref<Node>(holder));
+  EXPECT_EQ(stray.LocalPosition(), Vec3(0));
+  EXPECT_EQ(stray.LocalScale(), Vec3(1));
+  EXPECT_EQ(stray.LocalEuler(), Vec3(0));
+  vorn_helper::ClearChildren(holder);
+  vorn_helper::ClearChildren(nullptr);
+  Step();
+  EXPECT_EQ(holder.ChildCount(), 0);
+}
 
 TEST_F(UITest, ChildrenAreFoundDepthFirstAndPointsOnTheScreenAnswerTrue) {
   Node& root = Make(R"(Item {

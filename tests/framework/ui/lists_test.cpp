@@ -135,6 +135,10 @@ std::vector<ShownTile> Tiles(int first, int end, std::string_view prefix = "格"
   return tiles;
 }
 
+class TileCell final : public ListCell<std::string> {
+  void Draw(const std::string& row) override { SetText("txtRow", row); }
+};
+
 TEST_F(Lists, AGridShowsTheRowsOfTheLinesInViewInTheirPlacesWithTheirOwnData) {
   Launched();
   Node& content = Make(kGrid).Child("content");
@@ -142,8 +146,9 @@ TEST_F(Lists, AGridShowsTheRowsOfTheLinesInViewInTheirPlacesWithTheirOwnData) {
   for (int i = 0; i < 28; ++i) rows.push_back(Format("格{0}", i));
   auto& list = content.GetOrAdd<DynamicInfinityList>();
   std::vector<int> chosen;
-  list.InitList([&chosen](DynamicInfinityItem& cell) { chosen.push_back(cell.Index()); });
-  list.SetRows(rows, [](Panel& cell, const std::string& row) { cell.SetText("txtRow", row); });
+  list.InitList<TileCell>([&chosen](DynamicInfinityItem& cell) { chosen.push_back(cell.Index()); });
+  list.SetDataProvider<TileCell>(rows);
+  EXPECT_TRUE(ShownTiles(content).empty()) << "the cells show their rows from the frame's end";
   EXPECT_EQ(content.ChildCount(), 12) << "three lines in view and a spare, of three tiles";
   EXPECT_EQ(content.Size().y, 1100.0f) << "ten lines, the last of one tile";
   EXPECT_EQ(list.GetBlockSizeX(), 210.0f);
@@ -158,6 +163,7 @@ TEST_F(Lists, AGridShowsTheRowsOfTheLinesInViewInTheirPlacesWithTheirOwnData) {
       {100, 3, 12, "the first line only touches the top"},
       {110, 3, 12, "the fourth line only touches the bottom"},
       {111, 3, 15, "the fifth line's first pixel"},
+      {110, 3, 12, "back up a pixel, the fifth line goes"},
       {770, 21, 28, "the bottom, where the last line holds one tile"},
       {-50, 0, 9, "pulled past the top"},
       {900, 24, 28, "pulled past the bottom"},
@@ -224,6 +230,7 @@ TEST_F(Lists, AShortListKeepsItsCellsForTheNextFillAndHidesWhatIsLeftOver) {
   ASSERT_EQ(cells.size(), 4u);
   EXPECT_TRUE(std::ranges::none_of(cells, [&](const Ref<Node>& cell) { return cell == first; }));
   EXPECT_TRUE(std::ranges::all_of(cells, [](const Ref<Node>& cell) { return cell->ActiveSelf(); }));
+  EXPECT_EQ(ShowCells(rows, "row", 1).size(), 1u) << "only the cells shown";
 
   // A template by its resource path; one that is nowhere throws.
   Node& other = Make("Column {}");

@@ -275,6 +275,8 @@ TEST_F(Screens, ScriptsBindTheirOwnScreensByName) {
   ASSERT_TRUE(made.Get<LuaBaseUI>());
   EXPECT_EQ(made.Get<LuaBaseUI>()->ui_name, "shop");
   EXPECT_TRUE(made.Get<LuaBaseUI>()->IsOpen());
+  Step();
+  EXPECT_EQ(made.Get<LuaBaseUI>()->State(), EnumObjectState::Ready) << "opened as any screen";
   const Ref<Node> bag = Node::Create("luaBag");
   UI().BindLuaUIObject(*bag, "bag");
 
