@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "base/format.h"
 #include "engine/engine.h"
@@ -31,6 +33,7 @@
 #include "platform/platform.h"
 #include "platform/qr_code.h"
 #include "tests/framework/ui/ui_test.h"
+#include "tests/support/folders.h"
 #include "tests/support/test_log.h"
 
 namespace coral {
@@ -73,6 +76,54 @@ TEST(NickNames, CountWideCharactersTwice) {
   EXPECT_EQ(vorn_helper::GetUrlEncode("a 币"), "%61%20%e5%b8%81");
   test::ExpectError("Hashtable Error");
   EXPECT_TRUE(vorn_helper::CreateHashtable({"a", 1, "b"}).IsNull());
+}
+
+TEST(NickNames, CountEachCharacterByItsUtf16UnitsTwiceOverAndCutAtTheWidth) {
+  // U+007F, U+0080, U+FFFF, U+10000 and U+1F600: a byte, a unit, a unit, two units, two units.
+  const std::pair<std::string, int> widths[] = {
+      {"\x7F", 1}, {"\xC2\x80", 2}, {"\xEF\xBF\xBF", 2}, {"\xF0\x90\x80\x80", 4}, {"\xF0\x9F\x98\x80", 4}};
+  for (const auto& [text, width] : widths) EXPECT_EQ(vorn_helper::GetStringlength(text), width) << text.size();
+  EXPECT_EQ(vorn_helper::GetNickNameFormat("ab", 2), "ab") << "exactly the width";
+  EXPECT_EQ(vorn_helper::GetNickNameFormat("abc", 2), "ab..");
+  EXPECT_EQ(vorn_helper::GetNickNameFormat("a\xF0\x9F\x98\x80", 4), "a..");
+}
+
+TEST(NumberTexts, TakeEachUnitFromItsFirstWholeOne) {
+  const struct {
+    int64_t number;
+    int decimals;
+    std::string text;
+  } thousands[] = {
+      {999, 1, "999"},         {1000, 1, "1千"},    {9999, 1, "10千"}, {10000, 1, "1万"}, {99'999'999, 2, "10,000万"},
+      {100'000'000, 2, "1亿"}, {123456, -1, "12万"}};
+  for (const auto& [number, decimals, text] : thousands) {
+    EXPECT_EQ(vorn_helper::NumberFormatByThousand(number, decimals), text) << number << " to " << decimals;
+  }
+  const std::tuple<float, int, std::string> decimals[] = {
+      {3.25f, 0, "3.25"}, {3.25f, 1, "3.2"}, {3.25f, 3, "3.25"}, {1234, 2, "1234"}};
+  for (const auto& [number, places, text] : decimals) {
+    EXPECT_EQ(vorn_helper::GetPreciseDecimal(number, places), text) << number << " to " << places;
+  }
+}
+
+TEST(Hashtables, PairKeysWithTheirValuesAndRefuseARepeatedKey) {
+  const Value table = vorn_helper::CreateHashtable({"gold", 120, "name", "珊瑚", "vip", 3});
+  ASSERT_FALSE(table.IsNull());
+  EXPECT_EQ(table["gold"].AsInt(), 120);
+  EXPECT_EQ(table["name"].AsString(), "珊瑚");
+  EXPECT_EQ(table["vip"].AsInt(), 3);
+  EXPECT_EQ(table.AsMap().size(), 3u);
+  EXPECT_TRUE(vorn_helper::CreateHashtable({}).AsMap().empty());
+  EXPECT_THROW(vorn_helper::CreateHashtable({"gold", 1, "gold", 2}), std::invalid_argument);
+}
+
+TEST(Digests, AreOfTheTextOrTheFileAndNoneForNothing) {
+  EXPECT_EQ(encrypt_util::Md5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(encrypt_util::Md5(""), std::nullopt);
+  const test::TempFolder folder;
+  std::ofstream(folder.Path() / "table.txt", std::ios::binary) << "abc";
+  EXPECT_EQ(encrypt_util::GetFileMD5(folder.Path() / "table.txt"), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(encrypt_util::GetFileMD5(folder.Path() / "missing.txt"), std::nullopt);
 }
 
 TEST(Geometry, AnglesTurnTheWayTheirNamesSayAndStayInOneTurn) {
