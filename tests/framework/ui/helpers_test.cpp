@@ -156,7 +156,9 @@ TEST(Geometry, AnglesTurnTheWayTheirNamesSayAndStayInOneTurn) {
 // middle, and every pixel opaque.
 TEST(QrCodes, DrawWholeModulesInTheMiddleOfAWhitePicture) {
   const int size = QrCode::Encode("hello").value().size;
-  for (const auto& [width, height] : {std::pair{100, 100}, {200, 100}, {100, 60}}) {
+  for (const auto& shape : {std::pair{100, 100}, {200, 100}, {100, 60}}) {
+    const int width = shape.first;
+    const int height = shape.second;
     SCOPED_TRACE(Format("{0}x{1}", width, height));
     const std::vector<uint8_t> pixels = vorn_helper::GenerateQRCode("hello", width, height);
     ASSERT_EQ(pixels.size(), size_t{4} * width * height);

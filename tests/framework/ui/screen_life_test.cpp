@@ -33,7 +33,7 @@ ProbeUI& Probe() { return *UI().GetUI<ProbeUI>(T::FirstChargeUI); }
 
 TEST_F(Screens, LiveTheirHooksInOrderAndCloseByTheirButton) {
   Launched();
-  ProbeUI::closing_sounds = 0;
+  ProbeUI::closing_sounds_ = 0;
   UI().OpenUI(T::FirstChargeUI, {"first"});
   EXPECT_EQ(Probe().calls, (std::vector<std::string>{"OnAwake", "OpenAudio", "SetUI first"}))
       << "all inside the opening call";
@@ -53,9 +53,9 @@ TEST_F(Screens, LiveTheirHooksInOrderAndCloseByTheirButton) {
   Tap("FirstChargeUI/btnRelease");
   EXPECT_FALSE(UI().FindUIByUIType(T::FirstChargeUI)) << "closed at once";
   EXPECT_TRUE(Ref<Node>(screen)) << "while it grows back for its animation";
-  EXPECT_EQ(ProbeUI::closing_sounds, 0) << "its sound is for when it is gone";
+  EXPECT_EQ(ProbeUI::closing_sounds_, 0) << "its sound is for when it is gone";
   AwaitGone(T::FirstChargeUI);
-  EXPECT_EQ(ProbeUI::closing_sounds, 1);
+  EXPECT_EQ(ProbeUI::closing_sounds_, 1);
   EXPECT_EQ(*changes, (Changes{{EnumObjectState::Closing, EnumObjectState::Ready},
                                {EnumObjectState::None, EnumObjectState::Closing}}));
 }
@@ -223,7 +223,7 @@ TEST_F(Screens, PreloadingLoadsTheTemplatesNamedAndNothingWhenTheListsDiffer) {
   EXPECT_TRUE(Resources().HasCache<Template>("UIPrefab/FirstChargeUI"));
   EXPECT_TRUE(Resources().HasCache<Template>("UIPrefab/AwardUI")) << "the component's name stands in for the type's";
   EXPECT_FALSE(Resources().HasCache<Template>("UIPrefab/NoticeUI"));
-  UI().PreloadUI({T::NoticeUI});
+  UI().PreloadUI(UIManager::Types{T::NoticeUI});
   EXPECT_TRUE(Resources().HasCache<Template>("UIPrefab/NoticeUI"));
 }
 

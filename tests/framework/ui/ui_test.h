@@ -59,7 +59,7 @@ class UnpackedProbeUI final : public StandIn<enum_ui_type::FirstChargeUI> {};
 class ProbeUI final : public StandIn<enum_ui_type::FirstChargeUI> {
  public:
   std::vector<std::string> calls;
-  static inline int closing_sounds = 0;
+  static inline int closing_sounds_ = 0;
 
  private:
   void OnAwake() override { calls.push_back("OnAwake"); }
@@ -75,7 +75,7 @@ class ProbeUI final : public StandIn<enum_ui_type::FirstChargeUI> {
   }
   void OnRelease() override { calls.push_back("OnRelease"); }
   void OnPlayOpenUIAudio() override { calls.push_back("OpenAudio"); }
-  void OnPlayCloseUIAudio() override { ++closing_sounds; }
+  void OnPlayCloseUIAudio() override { ++closing_sounds_; }
 };
 
 class UITest : public EngineTest {
