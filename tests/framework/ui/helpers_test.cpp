@@ -2,14 +2,19 @@
 // task host's two loops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "base/format.h"
+#include "engine/engine.h"
 #include "engine/scenes.h"
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "framework/core/coroutine_controller.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
@@ -17,6 +22,7 @@
 #include "framework/core/ui_types/wait_response_ui.h"
 #include "framework/ui/client_events.h"
 #include "framework/ui/common_module.h"
+#include "framework/ui/controller_services.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notices/broadcast_schedule.h"
 #include "framework/ui/notices/notice_text.h"
@@ -24,7 +30,10 @@
 #include "framework/ui/vorn_helper.h"
 #include "framework/ui/widgets/fluctuation_number.h"
 #include "net/protocol/platform/notices.h"
+#include "platform/platform.h"
+#include "platform/qr_code.h"
 #include "tests/framework/ui/ui_test.h"
+#include "tests/support/folders.h"
 #include "tests/support/test_log.h"
 
 namespace coral {
@@ -67,6 +76,125 @@ TEST(NickNames, CountWideCharactersTwice) {
   EXPECT_EQ(vorn_helper::GetUrlEncode("a 币"), "%61%20%e5%b8%81");
   test::ExpectError("Hashtable Error");
   EXPECT_TRUE(vorn_helper::CreateHashtable({"a", 1, "b"}).IsNull());
+}
+
+TEST(NickNames, CountEachCharacterByItsUtf16UnitsTwiceOverAndCutAtTheWidth) {
+  // U+007F, U+0080, U+FFFF, U+10000 and U+1F600: a byte, a unit, a unit, two units, two units.
+  const std::pair<std::string, int> widths[] = {
+      {"\x7F", 1}, {"\xC2\x80", 2}, {"\xEF\xBF\xBF", 2}, {"\xF0\x90\x80\x80", 4}, {"\xF0\x9F\x98\x80", 4}};
+  for (const auto& [text, width] : widths) EXPECT_EQ(vorn_helper::GetStringlength(text), width) << text.size();
+  EXPECT_EQ(vorn_helper::GetNickNameFormat("ab", 2), "ab") << "exactly the width";
+  EXPECT_EQ(vorn_helper::GetNickNameFormat("abc", 2), "ab..");
+  EXPECT_EQ(vorn_helper::GetNickNameFormat("a\xF0\x9F\x98\x80", 4), "a..");
+}
+
+TEST(NumberTexts, TakeEachUnitFromItsFirstWholeOne) {
+  const struct {
+    int64_t number;
+    int decimals;
+    std::string text;
+  } thousands[] = {
+      {999, 1, "999"},         {1000, 1, "1千"},    {9999, 1, "10千"}, {10000, 1, "1万"}, {99'999'999, 2, "10,000万"},
+      {100'000'000, 2, "1亿"}, {123456, -1, "12万"}};
+  for (const auto& [number, decimals, text] : thousands) {
+    EXPECT_EQ(vorn_helper::NumberFormatByThousand(number, decimals), text) << number << " to " << decimals;
+  }
+  const std::tuple<float, int, std::string> decimals[] = {
+      {3.25f, 0, "3.25"}, {3.25f, 1, "3.2"}, {3.25f, 3, "3.25"}, {1234, 2, "1234"}};
+  for (const auto& [number, places, text] : decimals) {
+    EXPECT_EQ(vorn_helper::GetPreciseDecimal(number, places), text) << number << " to " << places;
+  }
+}
+
+TEST(Hashtables, PairKeysWithTheirValuesAndRefuseARepeatedKey) {
+  const Value table = vorn_helper::CreateHashtable({"gold", 120, "name", "珊瑚", "vip", 3});
+  ASSERT_FALSE(table.IsNull());
+  EXPECT_EQ(table["gold"].AsInt(), 120);
+  EXPECT_EQ(table["name"].AsString(), "珊瑚");
+  EXPECT_EQ(table["vip"].AsInt(), 3);
+  EXPECT_EQ(table.AsMap().size(), 3u);
+  EXPECT_TRUE(vorn_helper::CreateHashtable({}).AsMap().empty());
+  EXPECT_THROW(vorn_helper::CreateHashtable({"gold", 1, "gold", 2}), std::invalid_argument);
+}
+
+TEST(Digests, AreOfTheTextOrTheFileAndNoneForNothing) {
+  EXPECT_EQ(encrypt_util::Md5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(encrypt_util::Md5(""), std::nullopt);
+  const test::TempFolder folder;
+  std::ofstream(folder.Path() / "table.txt", std::ios::binary) << "abc";
+  EXPECT_EQ(encrypt_util::GetFileMD5(folder.Path() / "table.txt"), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(encrypt_util::GetFileMD5(folder.Path() / "missing.txt"), std::nullopt);
+}
+
+TEST(Geometry, AnglesTurnTheWayTheirNamesSayAndStayInOneTurn) {
+  // From (0, 0) to each point: the screen's y grows downwards for the clockwise angle.
+  const struct {
+    float x, y;
+    float clockwise, anticlockwise;
+  } cases[] = {{1, 0, 0, 0}, {0, 1, -90, 90}, {0, -1, 90, -90}, {-1, 0, 180, 180}, {1, 1, -45, 45}};
+  for (const auto& [x, y, clockwise, anticlockwise] : cases) {
+    EXPECT_FLOAT_EQ(vorn_helper::CalculateClockwiseAngle(0, 0, x, y), clockwise) << x << "," << y;
+    EXPECT_FLOAT_EQ(vorn_helper::CalculateAnticlockwiseAngle(0, 0, x, y), anticlockwise) << x << "," << y;
+    EXPECT_FLOAT_EQ(vorn_helper::CalculateClockwiseAngle(5, 7, 5 + x, 7 + y), clockwise) << "from (5, 7)";
+  }
+  EXPECT_FLOAT_EQ(vorn_helper::CalculateDistance({1, 2}, {4, 6}), 5);
+
+  const std::pair<float, float> rectified[] = {{0, 0},     {10, 10},    {359.5f, 359.5f}, {360, 0},   {370, 10},
+                                               {-10, 350}, {-370, 350}, {720, 0},         {-1e-6f, 0}};
+  for (const auto& [angle, within] : rectified) EXPECT_FLOAT_EQ(vorn_helper::RectifyAngle(angle), within) << angle;
+
+  const std::pair<float, Vec2> ends[] = {{0, {3, 1}}, {90, {1, 3}}, {180, {-1, 1}}, {-90, {1, -1}}};
+  for (const auto& [angle, end] : ends) {
+    const Vec2 reached = vorn_helper::CalculateDestPointByAngle({1, 1}, 2, angle);
+    EXPECT_NEAR(reached.x, end.x, 1e-5) << angle;
+    EXPECT_NEAR(reached.y, end.y, 1e-5) << angle;
+  }
+  EXPECT_EQ(vorn_helper::FishConvertToVector3(1, -2, 0.5f), Vec3(1, -2, 0.5f) * kCanvasUnitsPerWorldUnit);
+}
+
+// The code of "hello" drawn in a white picture: whole-pixel modules, a margin of at least a module, the code in the
+// middle, and every pixel opaque.
+TEST(QrCodes, DrawWholeModulesInTheMiddleOfAWhitePicture) {
+  const int size = QrCode::Encode("hello").value().size;
+  for (const auto& shape : {std::pair{100, 100}, {200, 100}, {100, 60}}) {
+    const int width = shape.first;
+    const int height = shape.second;
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    const std::vector<uint8_t> pixels = vorn_helper::GenerateQRCode("hello", width, height);
+    ASSERT_EQ(pixels.size(), size_t{4} * width * height);
+    const auto dark = [&](int x, int y) {
+      const uint8_t* pixel = &pixels[4 * (y * width + x)];
+      EXPECT_EQ(pixel[3], 0xFF);
+      return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+    };
+    const int module = std::min(width, height) / (size + 2);
+    const int left = (width - size * module) / 2;
+    const int top = (height - size * module) / 2;
+    const int right = left + size * module;
+    const int bottom = top + size * module;
+    // The three finder squares' outer corners, and the light just outside them.
+    for (const auto& [x, y] : {std::pair{left, top}, {right - 1, top}, {left, bottom - 1}}) {
+      EXPECT_TRUE(dark(x, y)) << x << "," << y;
+    }
+    EXPECT_FALSE(dark(left - 1, top));
+    EXPECT_FALSE(dark(left, top - 1));
+    EXPECT_FALSE(dark(right, top));
+    EXPECT_FALSE(dark(left, bottom));
+    // A finder square is seven modules wide, and the eighth is light.
+    EXPECT_TRUE(dark(left + 7 * module - 1, top));
+    EXPECT_FALSE(dark(left + 7 * module, top));
+    EXPECT_TRUE(dark(left, top + 7 * module - 1));
+    EXPECT_FALSE(dark(left, top + 7 * module));
+    int darks = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) darks += dark(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(darks % (module * module), 0) << "only whole modules";
+  }
+  for (const auto& [width, height] : {std::pair{0, 10}, {10, 0}, {4097, 10}, {10, 4097}, {-5, 10}}) {
+    EXPECT_THROW(vorn_helper::GenerateQRCode("hello", width, height), std::invalid_argument) << width << "x" << height;
+  }
+  EXPECT_EQ(vorn_helper::GenerateQRCode("hello", 1, 4096).size(), size_t{4} * 4096);
 }
 
 TEST(NoticeTemplates, FillInArgumentsAndComputedValues) {
@@ -277,6 +405,77 @@ TEST_F(UITest, TheBackKeyInTheRoomOpensItsLeaveDialog) {
   EXPECT_EQ(Requests().site_exits, (std::vector<std::pair<int, int>>{{3, 0}}));
 }
 
+TEST_F(UITest, AFailedLaunchIsRetriedOrLeftByThePlayer) {
+  ASSERT_TRUE(Requests().on_url_failed);
+  Requests().on_url_failed();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("txtContent"), "网络连接失败，请检查网络设置。\n点击“确定”重试，点击“取消”退出游戏。");
+  Tap("btnOK");
+  EXPECT_EQ(Requests().download_url_asks, 2) << "asked again";
+  Requests().on_url_failed();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  Tap("btnRelease");
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("txtContent"), SysDefines::kQuitGame);
+  EXPECT_FALSE(Engine::Get().QuitRequested());
+  Tap("btnOK");
+  EXPECT_TRUE(Engine::Get().QuitRequested());
+}
+
+TEST_F(UITest, TheQuitQuestionClosesItselfAfterTenSeconds) {
+  FinishLaunch();
+  PressBack();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("txtCountdown"), "(10秒过后自动关闭)");
+}
+
+TEST_F(UITest, TheClientNamesItsSystemAndPassesAWechatSignInOn) {
+  EXPECT_EQ(Sys().platform, 4u) << "the servers' number for a Linux desktop";
+  std::vector<Authorized> signed_in;
+  Object listener;
+  Bus().AddListener<Authorized>(listener, [&](const Authorized& event) { signed_in.push_back(event); });
+  Platform::Get().Phone().wechat_authorised.Raise("code7");
+  ASSERT_EQ(signed_in.size(), 1u);
+  EXPECT_EQ(signed_in[0].platform, 4);
+  EXPECT_EQ(signed_in[0].code, "code7");
+}
+
+class RunningInnerGame final : public InnerGameState {
+ public:
+  bool IsInnerGameRunning() const override { return true; }
+  int CurrentGameId() const override { return 2001; }
+  void DropForLogin() override { ++drops; }
+
+  int drops = 0;
+};
+
+// Inside a game of its own the hall's scene is that game's: the back key asks to quit it all, the room still has its
+// leave dialog, and a return to the login drops the game and the screens its scripts made.
+TEST_F(UITest, AnInnerGameTakesTheBackKeyAndIsDroppedOnTheWayToTheLogin) {
+  Launched();
+  const auto game = std::make_shared<RunningInnerGame>();
+  Service<InnerGameState>::Connect(game);
+  scenes::Load("MainScene");
+  UI().OpenUI(enum_ui_type::MainUI);
+  PressBack();
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("txtContent"), SysDefines::kQuitGame);
+  UI().CloseUI(enum_ui_type::MessageBoxUI);
+
+  scenes::Load("FishScene");
+  PressBack();
+  EXPECT_TRUE(UI().FindUIByUIType(enum_ui_type::MessageLeaveFishUI));
+
+  const Ref<Node> script_screen = Node::Create("luaGame");
+  UI().BindLuaUIObject(*script_screen, "game");
+  Sys().scene_type = EnumSceneType::FishScene;
+  Controller().ReturnToLogin();
+  EXPECT_EQ(game->drops, 1);
+  Step();
+  EXPECT_FALSE(script_screen);
+  Service<InnerGameState>::Connect(nullptr);
+}
+
 // Mend: a drift whose step rounded to 0 never reached its target.
 TEST_F(UITest, ADriftingNumberStepsToItsTargetAndSnapsWhenTheStepIsNothing) {
   Node& holder = Make(R"(Item {
@@ -383,6 +582,26 @@ TEST_F(UITest, ABackgroundCoversTheCanvasOfEveryShapeAtItsOwnShape) {
 
 namespace coral {
 namespace {
+
+TEST_F(UITest, AChildHandedToAParentSitsAtItsOriginUnturnedAndClearingDestroysEveryChild) {
+  Node& root = Make(R"(Item {
+      Item { objectName: "holder"; Item { objectName: "a" } Item { objectName: "b" } }
+      Item { objectName: "stray"; x: 40; y: 30 }
+  })");
+  Node& holder = root.Child("holder");
+  Node& stray = root.Child("stray");
+  stray.SetLocalScale(2);
+  stray.SetLocalAngle(30);
+  vorn_helper::AddChildToParent(holder, stray);
+  EXPECT_EQ(stray.Parent(), Ref<Node>(holder));
+  EXPECT_EQ(stray.LocalPosition(), Vec3(0));
+  EXPECT_EQ(stray.LocalScale(), Vec3(1));
+  EXPECT_EQ(stray.LocalEuler(), Vec3(0));
+  vorn_helper::ClearChildren(holder);
+  vorn_helper::ClearChildren(nullptr);
+  Step();
+  EXPECT_EQ(holder.ChildCount(), 0);
+}
 
 TEST_F(UITest, ChildrenAreFoundDepthFirstAndPointsOnTheScreenAnswerTrue) {
   Node& root = Make(R"(Item {

@@ -1,6 +1,11 @@
 // The recycling list, and the short lists and item cells, by real drags and taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "engine/widgets/label.h"
 #include "framework/ui/items/item_contain_pop.h"
 #include "framework/ui/items/item_info_item.h"
@@ -80,6 +85,158 @@ TEST_F(Lists, TenThousandRowsHoldOnlyAWindowfulOfCells) {
   StepFrames(2);
   EXPECT_EQ(ShownCells(content), 3);
   EXPECT_EQ(content.ChildCount(), cells);
+}
+
+// A grid of three columns, tiles of 200 by 100 and gaps of 10: lines 110 apart in a window 330 high, so that three
+// lines are in view at a time and the fourth cell line is the spare one. 28 rows leave the last line a single tile.
+constexpr char kGrid[] = R"(
+Item {
+    width: 660; height: 330
+    ScrollView {
+        objectName: "scrollTiles"
+        anchors.fill: parent
+        RecyclingList {
+            objectName: "content"
+            columns: 3
+            spacing: 10
+            Card { width: 200; height: 100; Label { objectName: "txtRow" } }
+        }
+    }
+}
+)";
+
+struct ShownTile {
+  int row;
+  Vec2 offset;
+  std::string text;
+  bool operator==(const ShownTile&) const = default;
+  friend void PrintTo(const ShownTile& tile, std::ostream* out) {
+    *out << Format("{0} at ({1}, {2}) \"{3}\"", tile.row, tile.offset.x, tile.offset.y, tile.text);
+  }
+};
+
+std::vector<ShownTile> ShownTiles(Node& list) {
+  std::vector<ShownTile> shown;
+  for (const Ref<Node>& cell : list.Children()) {
+    if (!cell->ActiveSelf()) continue;
+    shown.push_back({cell->Require<DynamicInfinityItem>().Index(), cell->Offset(),
+                     cell->Child("txtRow").Require<ui::Label>().Text()});
+  }
+  std::ranges::sort(shown, {}, &ShownTile::row);
+  return shown;
+}
+
+// The tiles of rows first to end, in their columns and lines, each with its own row's text.
+std::vector<ShownTile> Tiles(int first, int end, std::string_view prefix = "格") {
+  std::vector<ShownTile> tiles;
+  for (int row = first; row < end; ++row) {
+    tiles.push_back({row, Vec2(row % 3 * 210, -(row / 3) * 110), Format("{0}{1}", prefix, row)});
+  }
+  return tiles;
+}
+
+class TileCell final : public ListCell<std::string> {
+  void Draw(const std::string& row) override { SetText("txtRow", row); }
+};
+
+TEST_F(Lists, AGridShowsTheRowsOfTheLinesInViewInTheirPlacesWithTheirOwnData) {
+  Launched();
+  Node& content = Make(kGrid).Child("content");
+  std::vector<std::string> rows;
+  for (int i = 0; i < 28; ++i) rows.push_back(Format("格{0}", i));
+  auto& list = content.GetOrAdd<DynamicInfinityList>();
+  std::vector<int> chosen;
+  list.InitList<TileCell>([&chosen](DynamicInfinityItem& cell) { chosen.push_back(cell.Index()); });
+  list.SetDataProvider<TileCell>(rows);
+  EXPECT_TRUE(ShownTiles(content).empty()) << "the cells show their rows from the frame's end";
+  EXPECT_EQ(content.ChildCount(), 12) << "three lines in view and a spare, of three tiles";
+  EXPECT_EQ(content.Size().y, 1100.0f) << "ten lines, the last of one tile";
+  EXPECT_EQ(list.GetBlockSizeX(), 210.0f);
+
+  const struct {
+    float top;
+    int first, end;
+    const char* why;
+  } cases[] = {
+      {0, 0, 9, "the first three lines"},
+      {99, 0, 12, "the first line's last pixel and the fourth line's first"},
+      {100, 3, 12, "the first line only touches the top"},
+      {110, 3, 12, "the fourth line only touches the bottom"},
+      {111, 3, 15, "the fifth line's first pixel"},
+      {110, 3, 12, "back up a pixel, the fifth line goes"},
+      {770, 21, 28, "the bottom, where the last line holds one tile"},
+      {-50, 0, 9, "pulled past the top"},
+      {900, 24, 28, "pulled past the bottom"},
+      {330, 9, 18, "back up after the bottom"},
+  };
+  for (const auto& [top, first, end, why] : cases) {
+    content.SetOffset({0, top});
+    list.UpdateItem();
+    EXPECT_EQ(ShownTiles(content), Tiles(first, end)) << why;
+  }
+  EXPECT_EQ(content.ChildCount(), 12) << "scrolling makes no cells";
+  for (const Ref<Node>& cell : content.Children()) {
+    if (cell->ActiveSelf() && cell->Require<DynamicInfinityItem>().Index() == 13) {
+      cell->Require<DynamicInfinityItem>().Select();
+    }
+  }
+  EXPECT_EQ(chosen, std::vector<int>{13}) << "a cell's choice reaches the list's owner";
+
+  // Rows changed in place are drawn anew where they stand, though no cell moves.
+  for (std::string& row : list.GetDataProvider<std::string>()) row.replace(0, 3, "砖");
+  list.RefreshDataProvider();
+  list.UpdateItem();
+  EXPECT_EQ(ShownTiles(content), Tiles(9, 18, "砖"));
+  list.Reset();
+  EXPECT_EQ(content.Offset().y, 0.0f);
+}
+
+TEST_F(Lists, AShortListKeepsItsCellsForTheNextFillAndHidesWhatIsLeftOver) {
+  Launched();
+  Node& holder = Make(R"(Item {
+      Column {
+          objectName: "rows"
+          Prefab { name: "row"; Item { width: 200; height: 40; Label { objectName: "txtRow" } } }
+      }
+  })");
+  Node& rows = holder.Child("rows");
+  const auto fill = [&](const std::vector<std::string>& texts) {
+    FillList(rows, "row", texts, [](Panel& cell, const std::string& text, int index) {
+      cell.SetText("txtRow", Format("{0}{1}", index, text));
+    });
+  };
+  // What each child shows, "-" for one hidden.
+  const auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const Ref<Node>& cell : rows.Children()) {
+      texts.push_back(cell->ActiveSelf() ? cell->Child("txtRow").Require<ui::Label>().Text() : "-");
+    }
+    return texts;
+  };
+  fill({"甲", "乙", "丙"});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"0甲", "1乙", "2丙"}));
+  const Ref<Node> first = rows.Children().front();
+  fill({"丁"});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"0丁", "-", "-"}));
+  fill({"戊", "己", "庚", "辛"});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"0戊", "1己", "2庚", "3辛"}));
+  EXPECT_EQ(rows.Children().front(), first) << "the cells are used again";
+  fill({});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"-", "-", "-", "-"}));
+
+  // A cell on its way out is not handed a row, and a new one takes its place.
+  first->Destroy();
+  const std::vector<Ref<Node>> cells = ShowCells(rows, "row", 4);
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_TRUE(std::ranges::none_of(cells, [&](const Ref<Node>& cell) { return cell == first; }));
+  EXPECT_TRUE(std::ranges::all_of(cells, [](const Ref<Node>& cell) { return cell->ActiveSelf(); }));
+  EXPECT_EQ(ShowCells(rows, "row", 1).size(), 1u) << "only the cells shown";
+
+  // A template by its resource path; one that is nowhere throws.
+  Node& other = Make("Column {}");
+  FillList(other, "UIControl/itemInfo", std::vector<int>{1, 2}, [](Panel&, int) {});
+  EXPECT_EQ(other.ChildCount(), 2);
+  EXPECT_THROW(FillList(other, "nothing", std::vector<int>{1, 2, 3}, [](Panel&, int) {}), std::runtime_error);
 }
 
 TEST_F(Lists, AnItemCellHidesWhatItCannotShowAndKeepsItsCountHidden) {

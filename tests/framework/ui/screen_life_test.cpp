@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "content/assets/res_manager.h"
 #include "engine/engine.h"
 #include "engine/scenes.h"
+#include "engine/template.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/first_charge_ui.h"
 #include "framework/core/ui_types/hot_update_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/login_ui.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "framework/core/ui_types/notice_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/dialogs/message_box_module.h"
@@ -29,12 +33,16 @@ ProbeUI& Probe() { return *UI().GetUI<ProbeUI>(T::FirstChargeUI); }
 
 TEST_F(Screens, LiveTheirHooksInOrderAndCloseByTheirButton) {
   Launched();
+  ProbeUI::closing_sounds_ = 0;
   UI().OpenUI(T::FirstChargeUI, {"first"});
-  EXPECT_EQ(Probe().calls, (std::vector<std::string>{"OnAwake", "SetUI first"})) << "both inside the opening call";
+  EXPECT_EQ(Probe().calls, (std::vector<std::string>{"OnAwake", "OpenAudio", "SetUI first"}))
+      << "all inside the opening call";
+  EXPECT_EQ(Probe().State(), EnumObjectState::Loading);
   UI().OpenUI(T::FirstChargeUI, {"second"});
   AwaitScreen(T::FirstChargeUI);
   Step();
-  EXPECT_EQ(Probe().calls, (std::vector<std::string>{"OnAwake", "SetUI first", "OnStart", "OnLoadData", "OnUpdate"}))
+  EXPECT_EQ(Probe().calls,
+            (std::vector<std::string>{"OnAwake", "OpenAudio", "SetUI first", "OnStart", "OnLoadData", "OnUpdate"}))
       << "a second open of an open type changes nothing";
 
   using Changes = std::vector<std::pair<EnumObjectState, EnumObjectState>>;
@@ -45,7 +53,9 @@ TEST_F(Screens, LiveTheirHooksInOrderAndCloseByTheirButton) {
   Tap("FirstChargeUI/btnRelease");
   EXPECT_FALSE(UI().FindUIByUIType(T::FirstChargeUI)) << "closed at once";
   EXPECT_TRUE(Ref<Node>(screen)) << "while it grows back for its animation";
+  EXPECT_EQ(ProbeUI::closing_sounds_, 0) << "its sound is for when it is gone";
   AwaitGone(T::FirstChargeUI);
+  EXPECT_EQ(ProbeUI::closing_sounds_, 1);
   EXPECT_EQ(*changes, (Changes{{EnumObjectState::Closing, EnumObjectState::Ready},
                                {EnumObjectState::None, EnumObjectState::Closing}}));
 }
@@ -102,7 +112,7 @@ TEST_F(Screens, ClosingWhatIsNotOpenDoesNothingAndAnOldScreenClosesOnlyItself) {
   UI().OpenUI(T::FirstChargeUI, {"new"});
   old->CloseUI();
   EXPECT_TRUE(UI().FindUIByUIType(T::FirstChargeUI));
-  EXPECT_EQ(Probe().calls.at(1), "SetUI new");
+  EXPECT_EQ(Probe().calls.at(2), "SetUI new");
 }
 
 // Mend: CloseUIAll cleared the whole table, forgetting screens that the close hooks opened.
@@ -182,13 +192,109 @@ TEST_F(Screens, OrderedScreensDrawAboveTheMainCanvasAndTheNewerOfEqualOnTop) {
   EXPECT_TRUE(CanTap(Find("btnOnlyOK")));
 }
 
+TEST_F(Screens, SeveralOpenLastFirstAndClosingAllSparesTheOneNamed) {
+  Launched();
+  UI().OpenUI(T::LoginUI);
+  UI().OpenUI(false, {T::MainUI, T::MessageLeaveFishUI});
+  EXPECT_EQ(OpenTypes(), (std::vector<UIType>{T::LoginUI, T::MessageLeaveFishUI, T::MainUI}));
+  EXPECT_EQ(UI().GetCurrentUI(), T::MainUI) << "the first named is the newest";
+  UI().OpenUI(true, {T::FirstChargeUI, T::MainUI}, {}, {"together"});
+  EXPECT_EQ(OpenTypes(), (std::vector<UIType>{T::MainUI, T::FirstChargeUI}))
+      << "the others closed first, then a fresh lobby";
+  EXPECT_EQ(Probe().calls.at(2), "SetUI together");
+
+  UI().OpenUI(T::LoginUI);
+  UI().CloseUIAll(T::FirstChargeUI);
+  EXPECT_EQ(OpenTypes(), (std::vector<UIType>{T::FirstChargeUI}));
+  UI().OpenUICloseOthers(T::MainUI);
+  EXPECT_EQ(OpenTypes(), (std::vector<UIType>{T::MainUI}));
+  UI().OpenUI(T::LoginUI);
+  UI().CloseUI({T::MainUI, T::LoginUI});
+  EXPECT_EQ(OpenTypes(), std::vector<UIType>{});
+  EXPECT_EQ(UI().GetCurrentUI(), T::None);
+}
+
+TEST_F(Screens, PreloadingLoadsTheTemplatesNamedAndNothingWhenTheListsDiffer) {
+  Launched();
+  ExpectError("uiTypes Length != componentType Length");
+  UI().PreloadUI({T::FirstChargeUI, T::NoticeUI}, {""});
+  EXPECT_FALSE(Resources().HasCache<Template>("UIPrefab/FirstChargeUI"));
+  UI().PreloadUI({T::FirstChargeUI, T::NoticeUI}, {"", "AwardUI"});
+  EXPECT_TRUE(Resources().HasCache<Template>("UIPrefab/FirstChargeUI"));
+  EXPECT_TRUE(Resources().HasCache<Template>("UIPrefab/AwardUI")) << "the component's name stands in for the type's";
+  EXPECT_FALSE(Resources().HasCache<Template>("UIPrefab/NoticeUI"));
+  UI().PreloadUI(UIManager::Types{T::NoticeUI});
+  EXPECT_TRUE(Resources().HasCache<Template>("UIPrefab/NoticeUI"));
+}
+
+// A screen whose opening throws is neither entered nor left on display.
+TEST_F(Screens, AScreenWhoseOpeningThrowsIsForgottenAndDestroyed) {
+  Launched();
+  EXPECT_THROW(UI().OpenUI(T::FirstChargeUI, {"throw"}), std::runtime_error);
+  EXPECT_FALSE(UI().FindUIByUIType(T::FirstChargeUI));
+  Step();
+  EXPECT_FALSE(Controller().UIParent().FindDeep("FirstChargeUI(Clone)"));
+  UI().OpenUI(T::FirstChargeUI, {"again"});
+  EXPECT_TRUE(UI().FindUIByUIType(T::FirstChargeUI));
+}
+
+TEST_F(Screens, AnOrderedScreenStaysAboveOneOpenedAfterIt) {
+  Launched();
+  Common().SetItemData({ItemInfo::Of({0, 2}, 5000)});
+  AwaitScreen(T::AwardUI);
+  UI().OpenUI(T::NoticeUI, {"公告", "内容", "2024-05-01"});
+  AwaitScreen(T::NoticeUI);
+  Pass(0.5);
+  EXPECT_THROW(Tap("NoticeUI/btnRelease"), Stuck) << "the reward popup's order is above the main canvas";
+}
+
+TEST_F(Screens, AScreenClosedWhileOpeningGrowsBackFromWhereItHadCome) {
+  Launched();
+  UI().OpenUI(T::FirstChargeUI);
+  const Ref<Node> screen = UI().GetUIObject(T::FirstChargeUI);
+  Step();
+  Pass(0.1);
+  const float at_close = screen->LocalScale().x;
+  ASSERT_GT(at_close, 1.0f);
+  ASSERT_LT(at_close, 1.2f);
+  UI().CloseUI(T::FirstChargeUI);
+  Pass(0.05);
+  ASSERT_TRUE(screen);
+  EXPECT_GT(screen->LocalScale().x, at_close) << "it grows back rather than on to its full size";
+  Pass(0.1);
+  EXPECT_FALSE(screen) << "gone in the time that its opening had taken";
+}
+
 TEST_F(Screens, ScriptsBindTheirOwnScreensByName) {
-  Node& made = Node::Create("luaShop");
+  Launched();
+  Node& elsewhere = Make("Item {}");
+  Node& made = Node::Create("luaShop", &elsewhere);
   UI().BindLuaUIObject(made, "shop");
   EXPECT_THROW(UI().BindLuaUIObject(Node::Create("again"), "shop"), std::invalid_argument);
   EXPECT_TRUE(made.IsWithin(Controller().UIParent()));
+  ASSERT_TRUE(made.Get<LuaBaseUI>());
+  EXPECT_EQ(made.Get<LuaBaseUI>()->ui_name, "shop");
+  EXPECT_TRUE(made.Get<LuaBaseUI>()->IsOpen());
+  Step();
+  EXPECT_EQ(made.Get<LuaBaseUI>()->State(), EnumObjectState::Ready) << "opened as any screen";
+  const Ref<Node> bag = Node::Create("luaBag");
+  UI().BindLuaUIObject(*bag, "bag");
+
+  // Closing one by name closes that one alone.
+  const Ref<Node> shop = made;
   UI().CloseLuaUIObject("shop");
+  EXPECT_FALSE(shop->Get<LuaBaseUI>()->IsOpen());
+  EXPECT_TRUE(bag->Get<LuaBaseUI>()->IsOpen());
+  Pass(1);
+  EXPECT_FALSE(shop);
+  EXPECT_TRUE(bag);
   EXPECT_THROW(UI().CloseLuaUIObject("nobody"), std::invalid_argument);
+
+  // Cleared, they are destroyed at once and their names are free again.
+  UI().ClearLuaUIObject();
+  Step();
+  EXPECT_FALSE(bag);
+  UI().BindLuaUIObject(Node::Create("luaBag"), "bag");
 }
 
 TEST_F(Screens, AMissingTemplateLeavesTheTypeClosed) {

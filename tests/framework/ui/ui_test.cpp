@@ -123,9 +123,10 @@ Settings Offline() {
 }  // namespace
 
 void RecordedRequests::GetDownloadUrl(std::function<void(const std::string& md5)> on_url_given,
-                                      std::function<void()> /*on_failure*/) {
+                                      std::function<void()> on_failure) {
   ++download_url_asks;
   on_url = std::move(on_url_given);
+  on_url_failed = std::move(on_failure);
 }
 
 UITest::UITest() : platform_(std::make_unique<Platform>(Offline(), data_.Path() / "data", data_.Path() / "app")) {

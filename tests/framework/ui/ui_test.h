@@ -34,6 +34,7 @@ class RecordedRequests final : public ControllerRequests {
 
   int download_url_asks = 0;
   std::function<void(const std::string& md5)> on_url;
+  std::function<void()> on_url_failed;
   int logouts = 0;
   std::vector<std::function<void()>> exits;
   std::vector<std::pair<int, int>> site_exits;
@@ -54,16 +55,18 @@ class StandInMessageLeaveFishUI final : public StandIn<enum_ui_type::MessageLeav
 // A screen class that the tests register and no archive holds a template for.
 class UnpackedProbeUI final : public StandIn<enum_ui_type::FirstChargeUI> {};
 // A screen of the default settings that records its hooks, for the life-cycle tests. It closes itself when its
-// parameter says "close".
+// parameter says "close", and throws when it says "throw". Its closing sound outlives it, so it is counted aside.
 class ProbeUI final : public StandIn<enum_ui_type::FirstChargeUI> {
  public:
   std::vector<std::string> calls;
+  static inline int closing_sounds_ = 0;
 
  private:
   void OnAwake() override { calls.push_back("OnAwake"); }
   void SetUI(const Value& params) override {
     calls.push_back("SetUI " + params.At(0).AsString());
     if (params.At(0).AsString() == "close") CloseUI();
+    if (params.At(0).AsString() == "throw") throw std::runtime_error("the screen's parameters are broken");
   }
   void OnStart() override { calls.push_back("OnStart"); }
   void OnLoadData() override { calls.push_back("OnLoadData"); }
@@ -71,6 +74,8 @@ class ProbeUI final : public StandIn<enum_ui_type::FirstChargeUI> {
     if (calls.back() != "OnUpdate") calls.push_back("OnUpdate");
   }
   void OnRelease() override { calls.push_back("OnRelease"); }
+  void OnPlayOpenUIAudio() override { calls.push_back("OpenAudio"); }
+  void OnPlayCloseUIAudio() override { ++closing_sounds_; }
 };
 
 class UITest : public EngineTest {
