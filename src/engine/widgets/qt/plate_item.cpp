@@ -301,11 +301,10 @@ QVariantList PlateItem::HiddenAreas() const {
   return areas;
 }
 
-bool PlateItem::HidesWithMiddle() const {
+bool PlateItem::HidesWithMiddle(const std::optional<std::vector<RasterItem::Band>>& middle) const {
   if (under_ || !isVisible() || property("color").value<QColor>().alpha() != 255 || OpacityInWindow(*this) != 1) {
     return false;
   }
-  const std::optional<std::vector<RasterItem::Band>> middle = BandedMiddle();
   return middle && !middle->empty() && std::ranges::all_of(*middle, [](const RasterItem::Band& band) {
            return qAlpha(band.from) == 255 && qAlpha(band.to) == 255;
          });
@@ -541,6 +540,7 @@ void PlateFolds::Check() {
     plate = nullptr;
   }
   std::erase(plates_, nullptr);
+  mapped_.clear();
   for (const QPointer<PlateItem>& plate : plates_) {
     // The plate under it went without telling it.
     if (plate->folded_ && !plate->under_) update(*plate);
@@ -590,6 +590,17 @@ void PlateFolds::Check() {
     plate->hidden_ = std::move(hidden);
     update(*plate);
   }
+  mapped_.clear();
+}
+
+const PlateFolds::Mapped& PlateFolds::MappedOf(const PlateItem& plate) {
+  auto found = mapped_.find(&plate);
+  if (found == mapped_.end()) {
+    Mapped mapped{plate.Shaped(), std::nullopt};
+    mapped.middle = plate.BandedMiddle(mapped.shape);
+    found = mapped_.emplace(&plate, std::move(mapped)).first;
+  }
+  return found->second;
 }
 
 QSet<const QQuickItem*> PlateFolds::DrawnApart(const QQuickItem& root) {
@@ -611,7 +622,7 @@ std::vector<PlateItem::Fold> PlateFolds::FoldsOf(const PlateItem& plate) {
       plate.property("color").value<QColor>().alpha() != 255 || OpacityInWindow(plate) != 1) {
     return {};
   }
-  const std::optional<std::vector<RasterItem::Band>> middle = plate.BandedMiddle();
+  const std::optional<std::vector<RasterItem::Band>>& middle = MappedOf(plate).middle;
   if (!middle || middle->empty()) return {};
   std::vector<PlateItem::Fold> folds;
   // The plates under it that are not under another plate in it.
@@ -635,7 +646,7 @@ std::vector<PlateItem::Fold> PlateFolds::FoldsOf(const PlateItem& plate) {
 
 std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
   if (plate.under_ || !plate.isVisible() || plate.Density() == 0) return {};
-  const std::optional<std::vector<RasterItem::Band>> middle = plate.BandedMiddle();
+  const std::optional<std::vector<RasterItem::Band>>& middle = MappedOf(plate).middle;
   if (!middle || middle->empty()) return {};
   const QRectF banded(QPointF(middle->front().left, middle->front().top),
                       QPointF(middle->front().right, middle->back().bottom));
@@ -654,14 +665,14 @@ std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
     if (!item->isVisible() || item->z() < 0) continue;
     pending.append(item->childItems());
     auto* over = qobject_cast<PlateItem*>(item);
-    if (!over || !over->HidesWithMiddle()) continue;
+    if (!over || !over->HidesWithMiddle(MappedOf(*over).middle)) continue;
     bool invertible = false;
     const QTransform to_under = over->itemTransform(const_cast<PlateItem*>(&plate), &invertible);
     if (!invertible || !to_under.isAffine() || !near(to_under.m11(), 1) || !near(to_under.m22(), 1) ||
         !near(to_under.m12(), 0) || !near(to_under.m21(), 0)) {
       continue;
     }
-    const std::optional<std::vector<RasterItem::Band>> its = over->BandedMiddle();
+    const std::optional<std::vector<RasterItem::Band>>& its = MappedOf(*over).middle;
     QRectF part = QRectF(QPointF(its->front().left, its->front().top), QPointF(its->front().right, its->back().bottom))
                       .translated(to_under.dx(), to_under.dy()) &
                   banded;
@@ -697,14 +708,15 @@ std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const 
   const qreal density = under.Density();
   // Each plate put on the window's pixels from where it stands: the shift in the window's pixels between the two grids
   // they are drawn on, which is whole where both are.
-  const PlateItem::Shape under_shape = under.Shaped();
-  const PlateItem::Shape over_shape = over.Shaped();
+  const PlateItem::Shape& under_shape = MappedOf(under).shape;
+  const Mapped& over_mapped = MappedOf(over);
+  const PlateItem::Shape& over_shape = over_mapped.shape;
   const QPointF apart = to_under.map(QPointF()) * density + under_shape.origin - over_shape.origin;
   const auto whole = [](qreal pixels) { return std::abs(pixels - std::round(pixels)) < kOffPixel; };
   if (!whole(apart.x()) || !whole(apart.y())) return std::nullopt;
   const QPointF offset((std::round(apart.x()) - under_shape.origin.x() + over_shape.origin.x()) / density,
                        (std::round(apart.y()) - under_shape.origin.y() + over_shape.origin.y()) / density);
-  std::optional<std::vector<RasterItem::Band>> bands = over.BandedMiddle(over_shape);
+  std::optional<std::vector<RasterItem::Band>> bands = over_mapped.middle;
   if (!bands || bands->empty()) return std::nullopt;
   // A row of texels between two layers goes from one's alpha to the other's, as the picture does where it is scaled
   // and filtered; over that one row what lies under it is all but even, and the two still make what they make drawn in

@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <QVariantList>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/widgets/qt/fillable_item.h"
@@ -102,9 +103,9 @@ class PlateItem : public FillableItem {
   std::optional<std::vector<RasterItem::Band>> BandedMiddle(const Shape& shape) const;
   // Its middle's bands with the middles folded into it laid over them.
   std::vector<RasterItem::Band> WithFolds(const std::vector<RasterItem::Band>& own) const;
-  // Whether its middle is drawn in bands that let nothing under them through: where bands are drawn, a plate of
-  // opaque colours, not folded into another, unfaded in its window.
-  bool HidesWithMiddle() const;
+  // Whether its middle, `middle` as it stands, is drawn in bands that let nothing under them through: where bands are
+  // drawn, a plate of opaque colours, not folded into another, unfaded in its window.
+  bool HidesWithMiddle(const std::optional<std::vector<RasterItem::Band>>& middle) const;
   void PaintGloss(QPainter& painter, const QRectF& face, qreal radius) const;
 
   QColor top_;
@@ -150,20 +151,29 @@ class PlateFolds : public QObject {
 
  private:
   void Check();
-  static std::vector<PlateItem::Fold> FoldsOf(const PlateItem& plate);
-  static std::optional<PlateItem::Fold> FoldOf(const PlateItem& under, const std::vector<RasterItem::Band>& middle,
-                                               PlateItem& over);
+  // A plate put on the window's pixels and its middle's bands there, found once a check however many plates it is
+  // tested against: nothing that a check changes moves a plate or changes its bands.
+  struct Mapped {
+    PlateItem::Shape shape;
+    std::optional<std::vector<RasterItem::Band>> middle;
+  };
+  const Mapped& MappedOf(const PlateItem& plate);
+  std::vector<PlateItem::Fold> FoldsOf(const PlateItem& plate);
+  std::optional<PlateItem::Fold> FoldOf(const PlateItem& under, const std::vector<RasterItem::Band>& middle,
+                                        PlateItem& over);
   // A part of a plate's middle that a plate over it hides, and that plate.
   struct Hider {
     QRectF part;
     const PlateItem* over;
   };
-  static std::vector<Hider> HidersOf(const PlateItem& plate);
+  std::vector<Hider> HidersOf(const PlateItem& plate);
   // The items that effect sources hide, drawing them from their textures.
   static QSet<const QQuickItem*> DrawnApart(const QQuickItem& root);
 
   QQuickWindow& window_;
   std::vector<QPointer<PlateItem>> plates_;
+  // What each plate met in the check under way came to; empty between checks.
+  std::unordered_map<const PlateItem*, Mapped> mapped_;
 };
 
 }  // namespace coral::ui
