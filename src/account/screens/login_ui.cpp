@@ -6,6 +6,7 @@
 #include "account/login_module.h"
 #include "account/login_services.h"
 #include "account/net_controller.h"
+#include "account/screens/sign_in_row.h"
 #include "account/stored_keys.h"
 #include "account/third_data_module.h"
 #include "content/tables/global_tables.h"
@@ -38,6 +39,8 @@ constexpr float kStepBetweenTwo = 600;
 constexpr float kStepBetweenThree = 520;
 // The row keeps this far from the screen's sides.
 constexpr float kRowMargin = 40;
+// Where the row is narrower than its steps, the buttons come closer down to this gap, and past it they shrink whole.
+constexpr float kNarrowestGap = 20;
 constexpr double kBannerSeconds = 2;
 
 std::string BannerText(uint8_t login_type) {
@@ -115,15 +118,13 @@ void LoginUI::PlaceButtons() {
   // It keeps its distance from the agreement below it, which holds to the bottom edge and rises with its inset.
   placed_for_lift_ = screen::SafeArea().y;
   if (row.empty()) return;
-  float step = row.size() == 2 ? kStepBetweenTwo : kStepBetweenThree;
-  if (row.size() > 1) {
-    const float room = placed_for_width_ - 2 * kRowMargin - row.front()->Size().x;
-    step = std::min(step, room / static_cast<float>(row.size() - 1));
-  }
-  float x = step * (1 - static_cast<float>(row.size())) / 2;
+  const SignInRow fitted = FitSignInRow(row.size(), row.front()->Size().x, placed_for_width_ - 2 * kRowMargin,
+                                        row.size() == 2 ? kStepBetweenTwo : kStepBetweenThree, kNarrowestGap);
+  float x = fitted.step * (1 - static_cast<float>(row.size())) / 2;
   for (Node* button : row) {
+    button->SetLocalScale(fitted.fit);
     button->SetLocalPosition(Vec2(x, kButtonRowY + placed_for_lift_));
-    x += step;
+    x += fitted.step;
   }
 }
 

@@ -18,7 +18,8 @@ class LoginUI final : public BaseUI {
   Task SignInAfterBanner(uint8_t login_type);
   // Also cancels the automatic sign-in.
   void ShowButtons();
-  // Spreads the shown buttons along their row, closer together on a narrow screen and higher by the bottom inset;
+  // Spreads the shown buttons along their row, closer together on a narrow screen, shrunk whole where even that
+  // leaves them too little room, and higher by the bottom inset;
   // again when the screen or its insets change.
   void PlaceButtons();
   // The width that the row may take, between the screen's sides less their insets.

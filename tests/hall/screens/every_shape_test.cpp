@@ -3,8 +3,10 @@
 // on the screen and takes a tap.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/format.h"
 #include "engine/screen.h"
@@ -48,6 +50,50 @@ TEST_F(EveryShape, TheLoginLobbyShopAndWelfareCentreFillTheWindowAndKeepTheirBut
   Tap("btnWelfare");
   AwaitScreen(enum_ui_type::WelfareUI);
   LookAtEveryShape(Open(enum_ui_type::WelfareUI), "WelfareUI");
+}
+
+// The sign-in buttons on a 4:3 tablet with a notch and on phones with one stand apart and whole in the safe area, and
+// the guest's takes its tap: at 1024 by 768 with a notch they lay over one another.
+TEST_F(EveryShape, TheSignInButtonsStandApartInTheSafeAreaOfEveryShape) {
+  const screen::Insets notch{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
+  const std::pair<WindowShape, screen::Insets> shapes[] = {
+      {{1024, 768}, notch}, {{1024, 768}, {}}, {{1280, 720}, notch}, {{2400, 1080}, notch}, {{1024, 768}, notch}};
+  Launch();
+  AwaitScreen(enum_ui_type::LoginUI, 60);
+  Pass(1);
+  const char* const buttons[] = {"btnWeiXinStart", "btnPhoneStart", "btnStartGame"};
+  constexpr float kSignInWidth = 4.4f;  // its 440 canvas units, in world units
+  for (const auto& [shape, insets] : shapes) {
+    const std::string name =
+        Format("LoginUI_buttons_{0}x{1}{2}", shape.width, shape.height, insets.left > 0 ? "_insets" : "");
+    SCOPED_TRACE(name);
+    screen::SetSafeArea(insets);
+    ResizeWindow(shape.width, shape.height);
+    Pass(0.5);
+    Screenshot(name);
+    const Vec2 half = screen::Size() / 2.0f;
+    const Rect safe = screen::SafeArea();
+    const float left = (safe.x - half.x) / kCanvasUnitsPerWorldUnit;
+    const float right = (safe.x + safe.width - half.x) / kCanvasUnitsPerWorldUnit;
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+      const Rect rect = WorldRect(Find(buttons[i]));
+      EXPECT_TRUE(rect.x >= left && rect.x + rect.width <= right) << buttons[i] << " runs into the insets";
+      EXPECT_TRUE(CanTap(Find(buttons[i]))) << buttons[i];
+      if (i + 1 < std::size(buttons)) {
+        EXPECT_LT(rect.x + rect.width, WorldRect(Find(buttons[i + 1])).x) << buttons[i] << " lies over the next";
+      }
+    }
+    // Shrunk only where the row must be, and then all alike.
+    const float width = WorldRect(Find(buttons[0])).width;
+    EXPECT_NEAR(WorldRect(Find(buttons[2])).width, width, 0.01f);
+    if (insets.left == 0 || shape.width * 9 >= shape.height * 16) {
+      EXPECT_NEAR(width, kSignInWidth, 0.01f);
+    }
+  }
+  Tap("btnStartGame");
+  AwaitScreen(enum_ui_type::MainUI, 60);
+  screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
 }
 
 // The bag, the mail, the rankings and the settings, each opened from the lobby as the player does, keep their buttons

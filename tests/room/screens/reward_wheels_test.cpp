@@ -8,6 +8,7 @@
 #include <set>
 
 #include "account/game_player.h"
+#include "base/format.h"
 #include "engine/screen.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
@@ -18,6 +19,7 @@
 #include "room/scene/fish_base.h"
 #include "room/scene/fish_spawn.h"
 #include "room/scene/room_links.h"
+#include "room/screens/keep_clear.h"
 #include "room/screens/wheels/horn_boss_result_show.h"
 #include "room/screens/wheels/horn_boss_wheel.h"
 #include "room/screens/wheels/horn_boss_wheel_other.h"
@@ -269,6 +271,45 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   EXPECT_EQ(own.Player(), Self());
   EXPECT_EQ(Queue().Waiting(), 0u) << "the leaver's turntable is dropped";
   AwaitSettledOwnSeat();
+}
+
+// The own seat's slot machine, won on a 4:3 tablet and on phones with a notch, stands clear of the left column's
+// buttons and of the items at the right edge, their captions and counts, and whole on the window: at 4:3 it lay over
+// the multiple-hit item and the warheads' button, and with a notch over the penetrating fire's toggle and the unlock
+// too.
+TEST_F(RewardWheels, TheSlotMachineKeepsClearOfTheLeftColumnAtEveryShape) {
+  const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
+  const std::pair<WindowShape, screen::Insets> shapes[] = {
+      {{1024, 768}, {}}, {{1024, 768}, phone}, {{1280, 720}, phone}, {{2400, 1080}, phone}, {{1920, 1080}, {}}};
+  EnterRoom(false);
+  for (const auto& [shape, insets] : shapes) {
+    const std::string name =
+        Format("FishingCommonUI_slotMachine_{0}x{1}{2}", shape.width, shape.height, insets.left > 0 ? "_insets" : "");
+    SCOPED_TRACE(name);
+    screen::SetSafeArea(insets);
+    ResizeWindow(shape.width, shape.height);
+    Pass(0.5);
+    Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 1234});
+    SlotMachine& slot = AwaitWheel<SlotMachine>();
+    Await(
+        "the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
+    Screenshot(name);
+    const Node& node = slot.GetNode();
+    const Rect machine = Enclosing(WorldRectOf(node.Child("Cabinet")),
+                                   Enclosing(WorldRectOf(node.Child("Chest")), WorldRectOf(node.Child("Moneybag"))));
+    for (const char* part : {"btnExpandUnlock", "togAuto", "togPenetrate", "LaserGun", "selectRate", "btnChoose",
+                             "btnItem_1_2", "btnItem_1_15"}) {
+      EXPECT_FALSE(machine.Overlaps(DrawnRectOf(Find(part)))) << "the slot machine lies over " << part;
+    }
+    EXPECT_EQ(MoveInside(machine, WindowRectInWorld()), Vec2(0, 0)) << "the slot machine runs off the window";
+    // Whole where the window leaves it room.
+    if (shape.width * 9 == shape.height * 16 && insets.left == 0) {
+      EXPECT_NEAR(machine.width, 10.4f, 0.01f);
+    }
+    AwaitSettledOwnSeat();
+  }
+  screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
 }
 
 // The room with a world boss in the sea and a wheel on the own seat, at every shape of window: the sea, the boss's bar,
