@@ -64,17 +64,12 @@ TEST_F(EveryShape, TheSignInButtonsStandApartInTheSafeAreaOfEveryShape) {
   const char* const buttons[] = {"btnWeiXinStart", "btnPhoneStart", "btnStartGame"};
   constexpr float kSignInWidth = 4.4f;  // its 440 canvas units, in world units
   for (const auto& [shape, insets] : shapes) {
-    const std::string name =
-        Format("LoginUI_buttons_{0}x{1}{2}", shape.width, shape.height, insets.left > 0 ? "_insets" : "");
+    const std::string name = ShapeWindow("LoginUI_buttons", shape, insets);
     SCOPED_TRACE(name);
-    screen::SetSafeArea(insets);
-    ResizeWindow(shape.width, shape.height);
-    Pass(0.5);
     Screenshot(name);
-    const Vec2 half = screen::Size() / 2.0f;
-    const Rect safe = screen::SafeArea();
-    const float left = (safe.x - half.x) / kCanvasUnitsPerWorldUnit;
-    const float right = (safe.x + safe.width - half.x) / kCanvasUnitsPerWorldUnit;
+    const Rect safe = SafeAreaInWorld();
+    const float left = safe.x;
+    const float right = safe.x + safe.width;
     for (size_t i = 0; i < std::size(buttons); ++i) {
       const Rect rect = WorldRect(Find(buttons[i]));
       EXPECT_TRUE(rect.x >= left && rect.x + rect.width <= right) << buttons[i] << " runs into the insets";
@@ -146,10 +141,9 @@ TEST_F(EveryShape, TheLobbysLeftColumnKeepsItsCornerOfTheSafeAreaAtEveryShape) {
     Pass(0.5);
     Screenshot(picture);
     // The safe area's top left, in world units from the middle, y up.
-    const Vec2 half = screen::Size() / 2.0f;
-    const Rect safe = screen::SafeArea();
-    const float left = (safe.x - half.x) / kCanvasUnitsPerWorldUnit;
-    const float top = (safe.y + safe.height - half.y) / kCanvasUnitsPerWorldUnit;
+    const Rect safe = SafeAreaInWorld();
+    const float left = safe.x;
+    const float top = safe.y + safe.height;
     constexpr float kSlack = 0.01f;  // one canvas unit
     const Rect first = WorldRect(Find("btnFirstCharge"));
     EXPECT_NEAR(first.x, left + 0.4f, kSlack) << "the column stands off its left";
@@ -157,8 +151,7 @@ TEST_F(EveryShape, TheLobbysLeftColumnKeepsItsCornerOfTheSafeAreaAtEveryShape) {
     // The column's buttons, one below the other at its left, above the lower row (200 units from the bottom).
     const Rect last = WorldRect(Find("btnBindPhone"));
     EXPECT_NEAR(last.x, first.x, kSlack);
-    EXPECT_GE(last.y, (safe.y - half.y) / kCanvasUnitsPerWorldUnit + 2.0f - kSlack)
-        << "the column reaches the lower row";
+    EXPECT_GE(last.y, safe.y + 2.0f - kSlack) << "the column reaches the lower row";
     // Drawn over the sea, which hides what lies under it.
     EXPECT_GT(Find("btnFirstCharge").DrawingPlace(), Find("MainBg").DrawingPlace())
         << "the column is drawn under the sea";

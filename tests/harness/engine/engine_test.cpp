@@ -128,6 +128,22 @@ void EngineFixture::ResizeWindow(int width, int height) {
   Step();
 }
 
+std::string EngineFixture::ShapeWindow(std::string_view name, const WindowShape& shape, screen::Insets insets,
+                                       double seconds) {
+  screen::SetSafeArea(insets);
+  ResizeWindow(shape.width, shape.height);
+  Pass(seconds);
+  const bool inset = insets.left > 0 || insets.top > 0 || insets.right > 0 || insets.bottom > 0;
+  return Format("{0}_{1}x{2}{3}", name, shape.width, shape.height, inset ? "_insets" : "");
+}
+
+Rect EngineFixture::SafeAreaInWorld() {
+  const Vec2 half = screen::Size() / 2.0f;
+  const Rect safe = screen::SafeArea();
+  return {(safe.x - half.x) / kCanvasUnitsPerWorldUnit, (safe.y - half.y) / kCanvasUnitsPerWorldUnit,
+          safe.width / kCanvasUnitsPerWorldUnit, safe.height / kCanvasUnitsPerWorldUnit};
+}
+
 const std::vector<EngineFixture::WindowShape> EngineFixture::kShapes = {
     {1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}, {2400, 1080}, {2520, 1080}, {2560, 1440}};
 const std::vector<EngineFixture::WindowShape> EngineFixture::kPhonesWithInsets = {{2400, 1080}, {1280, 720}};
@@ -169,11 +185,7 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
     ResizeWindow(shape.width, shape.height);
     Pass(kSettleSeconds);
     Screenshot(picture);
-    // The safe area, in world units from the middle: the whole screen where the window declares no insets.
-    const Vec2 half = screen::Size() / 2.0f;
-    const Rect safe = screen::SafeArea();
-    const Rect on_screen{(safe.x - half.x) / kCanvasUnitsPerWorldUnit, (safe.y - half.y) / kCanvasUnitsPerWorldUnit,
-                         safe.width / kCanvasUnitsPerWorldUnit, safe.height / kCanvasUnitsPerWorldUnit};
+    const Rect on_screen = SafeAreaInWorld();
     // One that the game has hidden, or folded away to nothing, meanwhile is no fault of the screen's shape.
     const auto shown = [](const Ref<Node>& button) {
       if (!button || !button->ActiveInHierarchy()) return false;

@@ -14,6 +14,7 @@
 #include "base/clock.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/screen.h"
 #include "tests/support/folders.h"
 #include "tests/support/test_log.h"
 
@@ -60,6 +61,11 @@ class EngineFixture : public testing::Test {
   static const std::vector<WindowShape> kPhonesWithInsets;
   static constexpr int kNotch = 90;
   static constexpr int kCorner = 30;
+  // The window given `shape` and the safe area `insets`, the screen settled `seconds` after: the name of its picture,
+  // "<name>_<width>x<height>", with "_insets" after it where the window declares any.
+  std::string ShapeWindow(std::string_view name, const WindowShape& shape, screen::Insets insets, double seconds = 0.5);
+  // The safe area in world units from the window's middle, y up: the whole window where it declares no insets.
+  static Rect SafeAreaInWorld();
   // At each shape in turn, turned upright for a game held so, and then on the phones with insets: the window takes it,
   // the screen settles, its picture is saved as "<name>_<width>x<height>" ("_insets" after it on a phone), and every
   // button below `screen` that a player could reach at 16:9 and that is still shown lies wholly on the screen, clear of

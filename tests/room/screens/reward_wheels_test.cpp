@@ -283,12 +283,8 @@ TEST_F(RewardWheels, TheSlotMachineKeepsClearOfTheLeftColumnAtEveryShape) {
       {{1024, 768}, {}}, {{1024, 768}, phone}, {{1280, 720}, phone}, {{2400, 1080}, phone}, {{1920, 1080}, {}}};
   EnterRoom(false);
   for (const auto& [shape, insets] : shapes) {
-    const std::string name =
-        Format("FishingCommonUI_slotMachine_{0}x{1}{2}", shape.width, shape.height, insets.left > 0 ? "_insets" : "");
+    const std::string name = ShapeWindow("FishingCommonUI_slotMachine", shape, insets);
     SCOPED_TRACE(name);
-    screen::SetSafeArea(insets);
-    ResizeWindow(shape.width, shape.height);
-    Pass(0.5);
     Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 1234});
     SlotMachine& slot = AwaitWheel<SlotMachine>();
     Await(

@@ -144,12 +144,8 @@ TEST_F(RoomScreen, TheLeftColumnStandsBetweenTheSeatsAtEveryShape) {
   for (const WindowShape& shape : kPhonesWithInsets) shapes.emplace_back(shape, phone);
   for (const WindowShape& shape : kShapes) shapes.emplace_back(shape, screen::Insets{});
   for (const auto& [shape, insets] : shapes) {
-    const std::string name =
-        Format("FishingCommonUI_column_{0}x{1}{2}", shape.width, shape.height, insets.left > 0 ? "_insets" : "");
+    const std::string name = ShapeWindow("FishingCommonUI_column", shape, insets);
     SCOPED_TRACE(name);
-    screen::SetSafeArea(insets);
-    ResizeWindow(shape.width, shape.height);
-    Pass(0.5);
     Screenshot(name);
     const Rect top_seat = WorldRect(Find("site3/PlayerData"));
     const Rect own_seat = WorldRect(Find(OwnArea() + "/PlayerData"));

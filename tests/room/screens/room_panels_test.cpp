@@ -127,12 +127,8 @@ TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeatAtEveryShape) {
   };
   for (const Shape& shape : {Shape{1280, 720, phone}, Shape{2400, 1080, phone}, Shape{1920, 1080, {}},
                              Shape{1024, 768, {}}, Shape{2560, 1440, {}}}) {
-    const std::string name = Format("FishingCommonUI_panelFull_{0}x{1}{2}", shape.width, shape.height,
-                                    shape.insets.left > 0 ? "_insets" : "");
+    const std::string name = ShapeWindow("FishingCommonUI_panelFull", {shape.width, shape.height}, shape.insets, 0.6);
     SCOPED_TRACE(name);
-    screen::SetSafeArea(shape.insets);
-    ResizeWindow(shape.width, shape.height);
-    Pass(0.6);
     Screenshot(name);
     const Rect seat = WorldRect(Find("site2").Child("PlayerData"));
     const Rect window = WindowRectInWorld();
