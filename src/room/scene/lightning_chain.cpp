@@ -16,7 +16,12 @@ void LightningChain::Play(std::vector<Vec3> points, float each_duration) {
   cur_index_ = 1;
   cur_time_ = 0;
   is_active_ = positions_.size() >= 2;
-  if (!is_active_) StartTask(Close());
+  // A bolt taken again from the pool shows nothing of its last flight, even for the frame that one too short to draw
+  // stays.
+  drawn_.clear();
+  if (is_active_) return;
+  if (const Ref<ui::Line> line = GetNode().Get<ui::Line>()) line->SetPoints({});
+  StartTask(Close());
 }
 
 void LightningChain::OnDisable() { is_active_ = false; }

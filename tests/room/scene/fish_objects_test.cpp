@@ -228,6 +228,90 @@ TEST_F(SceneTest, ALightningKillGrowsABoltToEachStruckFishThatIsGoneAFrameAfterI
   EXPECT_FALSE(bolts[0]->GetNode().ActiveSelf());
 }
 
+// A bolt of three points crosses the first segment, then the second, each drawn from its start to where the bolt's
+// head is with a kink at its middle that moves every frame; whole at the last point, it stays a frame and goes back to
+// the pool. A bolt that takes no time, or less, is whole at once, and one of a single point goes at once.
+TEST_F(SceneTest, ABoltCrossesItsSegmentsInTurnWithAFlickeringKinkInEach) {
+  const auto near = [](Vec3 a, Vec3 b, float within) {
+    return std::abs(a.x - b.x) <= within && std::abs(a.y - b.y) <= within;
+  };
+  const Vec3 p0(0, 0, 0);
+  const Vec3 p1(100, 0, 0);
+  const Vec3 p2(100, 100, 0);
+  const Ref<Node> node = Pools().Spawn("Effect/Eff_Lightning", Spawner().EffectRoot());
+  ASSERT_TRUE(node);
+  LightningChain& bolt = node->GetOrAdd<LightningChain>();
+  bolt.Play({p0, p1, p2}, 1);
+  // How far the kinks have strayed from their middles along each axis.
+  Vec2 reach(0);
+  const auto look = [&](const std::vector<Vec3>& corners, float head_within) {
+    const std::vector<Vec3>& drawn = bolt.Drawn();
+    // Each segment is its start twice over and its kink; the head ends the line.
+    ASSERT_EQ(drawn.size(), 1 + 3 * (corners.size() - 1));
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+      EXPECT_TRUE(near(drawn[corner * 3], corners[corner], corner + 1 < corners.size() ? 1e-3f : head_within))
+          << corner;
+    }
+    for (size_t segment = 1; segment < corners.size(); ++segment) {
+      const Vec3 middle = (drawn[segment * 3 - 3] + drawn[segment * 3]) * 0.5f;
+      const Vec3 kink = drawn[segment * 3 - 1];
+      EXPECT_TRUE(near(kink, middle, LightningChain::kDisplacement / 2)) << segment;
+      reach = glm::max(reach, glm::abs(Vec2(kink - middle)));
+    }
+  };
+  // The head moves a sixtieth of a segment a frame, so it is placed to within two units.
+  Pass(0.5);
+  look({p0, {50, 0, 0}}, 2);
+  EXPECT_TRUE(bolt.IsActive());
+  // The first segment's kink is drawn anew each frame: over half a second it strays near as far as it may on each
+  // axis.
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    const std::vector<Vec3>& drawn = bolt.Drawn();
+    ASSERT_GE(drawn.size(), 4u);
+    reach = glm::max(reach, glm::abs(Vec2(drawn[2] - (drawn[0] + drawn[3]) * 0.5f)));
+  }
+  Pass(0.25);
+  look({p0, p1, {100, 25, 0}}, 2);
+  EXPECT_TRUE(bolt.IsActive());
+  for (int frame = 0; frame < 60 && bolt.IsActive(); ++frame) Step();
+  EXPECT_FALSE(bolt.IsActive());
+  look({p0, p1, p2}, 1e-3f);
+  EXPECT_GT(reach.x, LightningChain::kDisplacement / 4);
+  EXPECT_GT(reach.y, LightningChain::kDisplacement / 4);
+  EXPECT_TRUE(node->ActiveSelf());
+  StepFrames(2);
+  EXPECT_FALSE(node->ActiveSelf());
+
+  // Taken again from the pool, it starts its new flight from its first point.
+  const Ref<Node> again = Pools().Spawn("Effect/Eff_Lightning", Spawner().EffectRoot());
+  ASSERT_EQ(again.Get(), node.Get());
+  bolt.Play({p0, p1, p2}, 1);
+  Pass(0.5);
+  look({p0, {50, 0, 0}}, 2);
+  StepFrames(70);
+
+  for (const float each : {0.0f, -1.0f}) {
+    SCOPED_TRACE(each);
+    const Ref<Node> at_once = Pools().Spawn("Effect/Eff_Lightning", Spawner().EffectRoot());
+    LightningChain& whole = at_once->GetOrAdd<LightningChain>();
+    whole.Play({p0, p1}, each);
+    Step();
+    ASSERT_FALSE(whole.Drawn().empty());
+    EXPECT_TRUE(near(whole.Drawn().back(), p1, 1e-3f));
+    EXPECT_FALSE(whole.IsActive());
+  }
+
+  const Ref<Node> lone = Pools().Spawn("Effect/Eff_Lightning", Spawner().EffectRoot());
+  LightningChain& point = lone->GetOrAdd<LightningChain>();
+  point.Play({p0}, 1);
+  EXPECT_FALSE(point.IsActive());
+  Step();
+  EXPECT_TRUE(point.Drawn().empty()) << "nothing of the pooled bolt's last line, nor past its one point";
+  Step();
+  EXPECT_FALSE(lone->ActiveSelf());
+}
+
 TEST_F(SceneTest, AGroupFishShowsItsKindsGroupWithOneBoxAroundIt) {
   TFishHelper::LoadData({TFish{.Id = kClown, .FishType = EnumFishType::Small, .Model = "Clownfish", .Radius = 1}});
   const uint64_t now = time_helper::GetServerTimestamp();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/screen.h"
 #include "framework/core/message_center.h"
 #include "room/model/fish_events.h"
 #include "room/scene/fish_collider_binder.h"
@@ -124,6 +125,31 @@ TEST_F(Spawning, TheWorldBossComesAsItsOwnObjectAndGoesAtItsEnd) {
     EXPECT_EQ(binder->GetTarget().Get(), kraken) << part;
     EXPECT_EQ(kraken->GetPartIndex(*binder), part);
   }
+  // No part answers outside its numbers, nor does the boss own another object's part.
+  EXPECT_FALSE(kraken->GetPart(0));
+  EXPECT_FALSE(kraken->GetPart(5));
+  const Ref<FishBase> clown = Spawner().FindFishById(1);
+  ASSERT_TRUE(clown && !clown->Colliders().empty());
+  EXPECT_EQ(kraken->GetPartIndex(*clown->Colliders()[0]->GetNode().Get<FishColliderBinder>()), 0);
+  // The parts on screen are listed by their numbers, each once and in order; moved off the screen, none is.
+  const auto on_screen = [&] {
+    std::vector<int32_t> parts;
+    for (int32_t part = 1; part <= 4; ++part) {
+      const Vec3 world = kraken->GetPart(part)->Position();
+      if (screen::InSafeArea(screen::FromWorld({world.x, world.y}))) parts.push_back(part);
+    }
+    return parts;
+  };
+  Node& moved = const_cast<Node&>(kraken->GetNode());
+  const Vec3 stands = moved.LocalPosition();
+  for (const float share : {0.0f, 0.3f, 0.45f, 0.6f, 100.0f}) {
+    SCOPED_TRACE(share);
+    moved.SetLocalPosition(stands + Vec3(share * screen::Size().x, 0, 0));
+    EXPECT_EQ(kraken->GetVisibleParts(), on_screen());
+  }
+  EXPECT_TRUE(kraken->GetVisibleParts().empty());
+  moved.SetLocalPosition(stands);
+  EXPECT_GE(kraken->GetVisibleParts().size(), 2u);
   EXPECT_EQ(Listed(), (std::vector<int32_t>{1, -1}));
   AddFish(2, kClown, kLine);
   EXPECT_EQ(Listed(), (std::vector<int32_t>{-1, 1, 2}));
