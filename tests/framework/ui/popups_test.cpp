@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
@@ -90,6 +92,16 @@ TEST_F(Popups, ABoxCountsDownToItsLastSecondAndClosesAfterIt) {
   EXPECT_FALSE(UI().FindUIByUIType(T::MessageBoxUI));
 }
 
+// A box of one second shows that second, and closes after it.
+TEST_F(Popups, ABoxOfOneSecondShowsItsCountdown) {
+  UI().OpenMessageBoxUI({.content = "领取成功", .count_time = 1});
+  AwaitScreen(T::MessageBoxUI);
+  EXPECT_TRUE(Shown("MessageBoxUI/txtCountdown"));
+  EXPECT_EQ(Text("txtCountdown"), "(1秒过后自动关闭)");
+  Pass(1.2);
+  EXPECT_FALSE(UI().FindUIByUIType(T::MessageBoxUI));
+}
+
 TEST_F(Popups, ATwoButtonBoxConfirmsOnlyByItsOKButton) {
   std::vector<std::string> answers;
   const auto ask = [&] {
@@ -163,6 +175,67 @@ TEST_F(Popups, TheInputBoxStepsWithinBoundsAndReportsTheCount) {
   Tap("btnSure");
   EXPECT_EQ(chosen, (std::vector<ItemInfo>{ItemInfo::Of({3, 1}, 18)}));
   EXPECT_FALSE(UI().FindUIByUIType(T::InputBoxUI));
+}
+
+TEST_F(Popups, TheInputBoxKeepsItsCountFromTheStepToTheWholeStepsCarriedAndCancelsWithoutAChoice) {
+  std::vector<ItemInfo> chosen;
+  int cancelled = 0;
+  const auto open = [&](int64_t carried, int step) {
+    InputBoxUI::Open({.data = ItemInfo::Of({3, 1}, carried),
+                      .title = "捐献",
+                      .tips = "每次至少5个",
+                      .sure = "捐出",
+                      .cancle = "算了",
+                      .limit_min_number = step,
+                      .sure_action = [&](const ItemInfo& item) { chosen.push_back(item); },
+                      .cancle_action = [&] { ++cancelled; }});
+    AwaitScreen(T::InputBoxUI);
+  };
+  open(12, 5);
+  EXPECT_EQ(Text("inputNumber"), "0");
+  EXPECT_EQ((std::vector<std::string>{Text("txtTitle"), Text("txtTips"), Text("txtSure"), Text("txtCancle")}),
+            (std::vector<std::string>{"捐献", "每次至少5个", "捐出", "算了"}));
+  // Each step of the buttons, then each text typed, and the count that it leaves.
+  Tap("btnLess");
+  EXPECT_EQ(Text("inputNumber"), "5") << "below the step is the step";
+  Tap("btnLess");
+  EXPECT_EQ(Text("inputNumber"), "5");
+  Tap("btnAdd");
+  EXPECT_EQ(Text("inputNumber"), "10");
+  Tap("btnAdd");
+  EXPECT_EQ(Text("inputNumber"), "10") << "15 is beyond the 12 carried, whose whole steps are 10";
+  const std::vector<std::pair<std::string, std::string>> typed = {{"12", "12"}, {"abc", "12"}, {"5", "5"}, {"4", "5"},
+                                                                  {"13", "12"}, {"", "12"},    {"7", "7"}};
+  for (const auto& [text, shown] : typed) {
+    Type("inputNumber", text);
+    EXPECT_EQ(Text("inputNumber"), shown) << "typed " << text;
+  }
+  Tap("btnAdd");
+  EXPECT_EQ(Text("inputNumber"), "12") << "a step that lands on all that is carried keeps it";
+  Tap("btnSure");
+  EXPECT_EQ(chosen, (std::vector<ItemInfo>{ItemInfo::Of({3, 1}, 12)}));
+  EXPECT_FALSE(UI().FindUIByUIType(T::InputBoxUI));
+
+  // A step of 0 is a step of 1; cancelling runs its action alone.
+  open(12, 0);
+  Tap("btnAdd");
+  EXPECT_EQ(Text("inputNumber"), "1");
+  Tap("btnCancle");
+  EXPECT_FALSE(UI().FindUIByUIType(T::InputBoxUI));
+  EXPECT_EQ(cancelled, 1);
+
+  // Fewer carried than the step: the buttons leave nothing, and a count typed up to the step is more than carried.
+  open(3, 5);
+  Tap("btnAdd");
+  EXPECT_EQ(Text("inputNumber"), "0");
+  Type("inputNumber", "2");
+  EXPECT_EQ(Text("inputNumber"), "5");
+  Tap("btnSure");
+  Step();
+  EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"携带的物品数量不足"}));
+  EXPECT_TRUE(UI().FindUIByUIType(T::InputBoxUI));
+  EXPECT_EQ(chosen.size(), 1);
+  EXPECT_EQ(cancelled, 1);
 }
 
 TEST_F(Popups, AnInputBoxWithoutItsInfoClosesItself) {

@@ -1,6 +1,10 @@
 // Opening, stacking and closing screens, and the back key, by real taps and keys.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "base/log.h"
 #include "content/assets/res_manager.h"
 #include "engine/engine.h"
@@ -8,18 +12,45 @@
 #include "engine/template.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/agate_main_ui.h"
 #include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/change_gun_ui.h"
+#include "framework/core/ui_types/exchange_fill_order_ui.h"
+#include "framework/core/ui_types/exchange_prop_details_ui.h"
+#include "framework/core/ui_types/exchange_record_ui.h"
 #include "framework/core/ui_types/first_charge_ui.h"
+#include "framework/core/ui_types/fish_free_draw_ui.h"
+#include "framework/core/ui_types/fish_hand_book_ui.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/fishing_match_room_ui.h"
+#include "framework/core/ui_types/fishing_select_ui.h"
+#include "framework/core/ui_types/forge_ui.h"
+#include "framework/core/ui_types/guild_home_ui.h"
 #include "framework/core/ui_types/hot_update_ui.h"
+#include "framework/core/ui_types/input_box_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/magic_ui.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
+#include "framework/core/ui_types/move_coin_ui.h"
 #include "framework/core/ui_types/notice_ui.h"
+#include "framework/core/ui_types/pay_agent_ui.h"
+#include "framework/core/ui_types/pay_qr_code_ui.h"
+#include "framework/core/ui_types/pay_ui.h"
+#include "framework/core/ui_types/personal_info_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
+#include "framework/core/ui_types/setting_ui.h"
+#include "framework/core/ui_types/system_notice_ui.h"
+#include "framework/core/ui_types/vip_privilege_ui.h"
+#include "framework/core/ui_types/wait_response_ui.h"
+#include "framework/core/ui_types/world_boss_order_ui.h"
+#include "framework/core/ui_types/world_boss_rank_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/dialogs/message_box_module.h"
 #include "framework/ui/game_controller.h"
+#include "framework/ui/screen_settings.h"
 #include "framework/ui/ui_manager.h"
 #include "tests/framework/ui/ui_test.h"
 
@@ -305,6 +336,48 @@ TEST_F(Screens, AMissingTemplateLeavesTheTypeClosed) {
   EXPECT_FALSE(UI().FindUIByUIType(T::FirstChargeUI));
   UI().OpenUI(T::FirstChargeUI);
   EXPECT_TRUE(UI().FindUIByUIType(T::FirstChargeUI));
+}
+
+// The layers a player sees, from the bottom up: the screens of a layer share its order, which the templates and the
+// hall's own screens (the phone's binding at 21 and 22, over the profile's 20) stack against. The main canvas's
+// screens give no order of their own, so that their templates decide.
+TEST(ScreenSettingsTest, StackEachScreenInItsLayerAndKeepTheBackKeyFromTheOnesAPlayerMustNotLeave) {
+  const std::vector<std::pair<int, std::vector<UIType>>> layers = {
+      {0, {T::FishingCommonUI, T::FishingFreeMatchUI, T::FishingRewardMatchUI, T::FishingSelectUI, T::GuildHomeUI}},
+      {1, {T::LoginUI, T::MainUI}},
+      {ScreenSettings::kNoOrder, {T::InputBoxUI, T::FirstChargeUI, T::NoticeUI}},
+      {11,
+       {T::AgateMainUI, T::ChangeGunUI, T::FishFreeDrawUI, T::FishHandBookUI, T::ForgeUI, T::MagicUI, T::RechargeUI,
+        T::SettingUI, T::WorldBossOrderUI, T::WorldBossRankUI}},
+      {12, {T::ExchangeFillOrderUI, T::ExchangePropDetailsUI, T::ExchangeRecordUI, T::MoveCoinUI, T::VIPPrivilegeUI}},
+      {18, {T::AwardUI, T::PayAgentUI, T::PayQRCodeUI, T::PayUI}},
+      {19, {T::MessageLeaveFishUI, T::SystemNoticeUI}},
+      {20, {T::PersonalInfoUI, T::WaitResponseUI}},
+      {29, {T::HotUpdateUI}},
+      {30, {T::LoadingUI, T::MessageBoxUI}},
+  };
+  for (const auto& [order, types] : layers) {
+    for (const UIType type : types) EXPECT_EQ(SettingsOf(type).ui_order, order) << NameOf(type);
+  }
+
+  // What stands still rather than growing in: the room, the login, the lobby, the notices, the update, the loading
+  // screen and the boxes a player types or reads in.
+  const std::set<UIType> still = {T::FishingCommonUI, T::FishingFreeMatchUI, T::FishingRewardMatchUI, T::LoginUI,
+                                  T::MainUI,          T::InputBoxUI,         T::SystemNoticeUI,       T::HotUpdateUI,
+                                  T::LoadingUI,       T::MessageBoxUI};
+  // What the back key leaves open: the places a player is in, and the screens that wait or must be read.
+  const std::set<UIType> kept = {T::FishingCommonUI, T::FishingFreeMatchUI, T::FishingRewardMatchUI,
+                                 T::FishingSelectUI, T::GuildHomeUI,        T::LoginUI,
+                                 T::MainUI,          T::SystemNoticeUI,     T::WaitResponseUI,
+                                 T::HotUpdateUI,     T::LoadingUI};
+  for (const auto& [order, types] : layers) {
+    for (const UIType type : types) {
+      const ScreenSettings settings = SettingsOf(type);
+      EXPECT_EQ(settings.anim_type, still.contains(type) ? EnumAnimationType::None : EnumAnimationType::Scale)
+          << NameOf(type);
+      EXPECT_EQ(settings.escape_close, !kept.contains(type)) << NameOf(type);
+    }
+  }
 }
 
 }  // namespace
