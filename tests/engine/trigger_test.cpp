@@ -602,7 +602,7 @@ Item {
   net.Add<Recorder>().log = &log_;
   const Rect rect = net.LocalRect();
   const auto at = [&](float x) {
-    return net.LocalToWorld(Vec2(rect.x + rect.width / 2 + x, rect.y + rect.height / 2));
+    return net.LocalToWorld(Vec2(rect.x + rect.width / 2 + x, rect.y + rect.height / 2 + 40));
   };
   Box("ahead", at(50), false, {10, 10});
   Box("behind", at(-50), false, {10, 10});
