@@ -137,6 +137,11 @@ TEST_F(TriggerTest, ANodeThatHearsOnlySomeTriggersLeavesTheOthersContactsToThem)
   bullet.HearOnly(heard);
   EXPECT_TRUE(bullet.Hears(fish));
   EXPECT_FALSE(bullet.Hears(other));
+  // A new list replaces the last one.
+  const std::array heard_other{Ref<Trigger>(&other)};
+  bullet.HearOnly(heard_other);
+  EXPECT_FALSE(bullet.Hears(fish));
+  bullet.HearOnly(heard);
   EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish", "fish enters bullet", "other enters bullet"));
   EXPECT_THAT(Contacts(), ElementsAre("bullet stays fish", "fish stays bullet", "other stays bullet"));
 
@@ -197,6 +202,62 @@ TEST_F(TriggerTest, BoxesTurnAndScaleWithTheirNodes) {
   }
 }
 
+// Boxes meet where they overlap, by however little, and not where they only touch at an edge or a corner. The sizes
+// and places are halves and quarters of a world unit, exact in binary, so that touching edges land exactly equal.
+TEST_F(TriggerTest, BoxesMeetWhereTheyOverlapAndNotWhereTheyOnlyTouch) {
+  struct Case {
+    const char* name;
+    float angle;
+    Vec2 fish;
+    bool touches;
+  };
+  // A bullet 1 world unit wide and a quarter high, around the origin, and a fish half a unit across.
+  const Case cases[] = {
+      {"overlapping from the right", 0, {0.625f, 0}, true},
+      {"touching the right edge", 0, {0.75f, 0}, false},
+      {"touching the left edge", 0, {-0.75f, 0}, false},
+      {"overlapping from the left", 0, {-0.625f, 0}, true},
+      {"touching the top edge", 0, {0, 0.375f}, false},
+      {"overlapping the top edge", 0, {0, 0.3125f}, true},
+      {"touching the bottom edge", 0, {0, -0.375f}, false},
+      {"overlapping the bottom edge", 0, {0, -0.3125f}, true},
+      {"touching a corner", 0, {0.75f, 0.375f}, false},
+      {"overlapping a corner", 0, {0.6875f, 0.3125f}, true},
+      // Turned upright, the bullet is a quarter wide and a unit high. A turn's corners are not exact, so none of
+      // these rows lies on an edge.
+      {"upright, where it lay", 90, {0.625f, 0}, false},
+      {"upright, overlapping its side", 90, {0.3125f, 0}, true},
+      {"upright, beside it", 90, {0.4375f, 0}, false},
+      {"upright, overlapping its top", 90, {0, 0.6875f}, true},
+      {"upright, above it", 90, {0, 0.8125f}, false},
+  };
+  for (const Case& test : cases) {
+    // Which is shown first decides which of the two the sweep meets first when they start level.
+    for (const bool bullet_first : {true, false}) {
+      SCOPED_TRACE(std::string(test.name) + (bullet_first ? ", bullet first" : ", fish first"));
+      const auto bullet = [&]() -> Node& {
+        Node& node = Box("bullet", {0, 0}, true, {100, 25}).GetNode();
+        node.SetLocalAngle(test.angle);
+        return node;
+      };
+      Node* first = bullet_first ? &bullet() : nullptr;
+      Node& fish = Box("fish", test.fish, false, {50, 50}).GetNode();
+      Node& shot = first != nullptr ? *first : bullet();
+
+      const std::vector<std::string> contacts = Contacts();
+      if (test.touches) {
+        EXPECT_THAT(contacts, ElementsAre("bullet enters fish", "fish enters bullet"));
+      } else {
+        EXPECT_THAT(contacts, IsEmpty());
+      }
+      shot.Destroy();
+      fish.Destroy();
+      Step();
+      log_.clear();
+    }
+  }
+}
+
 TEST_F(TriggerTest, BoxesFollowTheClipsThatTurnThem) {
   Node& fish = Make(R"(
 Item {
@@ -234,6 +295,75 @@ TEST_F(TriggerTest, PickFindsTheNearestTriggerOnTheLayer) {
   EXPECT_EQ(Trigger::Pick({0.1f, 0}, Layer::UI), Ref<Trigger>(button));
   EXPECT_FALSE(Trigger::Pick({5, 5}, Layer::Fish));
   EXPECT_FALSE(Trigger::Pick({0.1f, 0}, Layer::Default));
+}
+
+// A tap picks a box that covers it up to its very edges and corners, turned or mirrored, and none that only its
+// bounds reach. Of two at one depth, the one shown first.
+TEST_F(TriggerTest, PickCoversTurnedAndMirroredBoxesToTheirEdges) {
+  struct Case {
+    const char* name;
+    float angle;
+    float mirror;
+    Vec2 point;
+    bool covered;
+  };
+  // A box half a unit across, or a blade 2 units long and a tenth thick, turned by the angle; the point in the box's
+  // own canvas units, where it lands in the world however the box is turned or mirrored.
+  const Case cases[] = {
+      {"inside", 0, 1, {12.5f, -12.5f}, true},
+      {"on the right edge", 0, 1, {25, 0}, true},
+      {"on the left edge", 0, 1, {-25, 12.5f}, true},
+      {"on the top edge", 0, 1, {12.5f, 25}, true},
+      {"on the bottom edge", 0, 1, {0, -25}, true},
+      {"on a corner", 0, 1, {25, 25}, true},
+      {"on the opposite corner", 0, 1, {-25, -25}, true},
+      {"just past the right edge", 0, 1, {25.0f + 1.0f / 16, 0}, false},
+      {"just below the bottom edge", 0, 1, {0, -25.0f - 1.0f / 16}, false},
+      {"mirrored, on its edge", 0, -1, {25, 25}, true},
+      {"mirrored, past it", 0, -1, {25.0f + 1.0f / 16, 0}, false},
+      {"a turned blade, along it", 45, 1, {70, 2}, true},
+      {"a turned blade, within its bounds but beside it", 45, 1, {60, 30}, false},
+      {"a turned blade, beyond its end", 45, 1, {110, 0}, false},
+      {"a mirrored turned blade, along it", 45, -1, {-70, -2}, true},
+      {"a mirrored turned blade, beside it", 45, -1, {-60, 30}, false},
+      {"a blade turned the other way, along it", -30, 1, {-90, 4}, true},
+      {"a blade turned the other way, beside it", -30, 1, {-40, -20}, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const Vec2 size = test.angle == 0 ? Vec2(50, 50) : Vec2(200, 10);
+    Node& node = Box("target", {0, 0}, false, size).GetNode();
+    node.SetLocalAngle(test.angle);
+    node.SetLocalScale(Vec3(test.mirror, 1, 1));
+    node.SetLayer(Layer::Fish);
+    EXPECT_EQ(static_cast<bool>(Trigger::Pick(node.LocalToWorld(test.point), Layer::Fish)), test.covered);
+    node.Destroy();
+    Step();
+  }
+
+  const auto fish = [&](std::string_view name) -> Node& {
+    Node& node = Box(name, {0, 0}, false).GetNode();
+    node.SetLayer(Layer::Fish);
+    return node;
+  };
+  // Nearer, though shown first and met first.
+  Node& nearer = fish("nearer");
+  nearer.SetPosition(Vec3(0, 0, -3));
+  Node& farther = fish("farther");
+  farther.SetPosition(Vec3(0, 0, -1));
+  EXPECT_EQ(Trigger::Pick({0, 0}, Layer::Fish)->GetNode().Name(), "nearer");
+  nearer.Destroy();
+  farther.Destroy();
+  Step();
+
+  Node& first = fish("first");
+  fish("second");
+  fish("third");
+  EXPECT_EQ(Trigger::Pick({0, 0}, Layer::Fish)->GetNode().Name(), "first");
+  // Shown again, it comes after the others, though it takes the place of the last in the list.
+  first.SetActive(false);
+  first.SetActive(true);
+  EXPECT_EQ(Trigger::Pick({0, 0}, Layer::Fish)->GetNode().Name(), "second");
 }
 
 TEST_F(TriggerTest, ANodeMayEndItselfInItsContact) {
@@ -459,6 +589,38 @@ Item {
   moved.x += 10;
   EXPECT_FALSE(rock.Require<Trigger>().IsSensor());
   EXPECT_EQ(rock.Require<Trigger>().Box(), moved);
+}
+
+// A trigger without a size of its own meets with its node's rectangle moved by its centre, and follows the node's
+// size as it changes.
+TEST_F(TriggerTest, ATriggerWithoutASizeMeetsWithItsNodesRectangleMovedByItsCentre) {
+  Node& net = Make(R"(
+Item {
+  objectName: "net"; width: 50; height: 50
+  Behaviour { type: "Trigger"; property bool sensor: true; property point centre: Qt.point(50, 25) }
+})");
+  net.Add<Recorder>().log = &log_;
+  const Rect rect = net.LocalRect();
+  const auto at = [&](float x) {
+    return net.LocalToWorld(Vec2(rect.x + rect.width / 2 + x, rect.y + rect.height / 2 + 40));
+  };
+  Box("ahead", at(50), false, {10, 10});
+  Box("behind", at(-50), false, {10, 10});
+  // Where the centre's height moved the other way would bring it.
+  Box("below", at(50) - Vec2(0, 0.5f), false, {10, 10});
+  Node& far = Box("far", at(100), false, {10, 10}).GetNode();
+  const std::string& name = net.Name();
+  EXPECT_THAT(Contacts(), ElementsAre(name + " enters ahead", "ahead enters " + name));
+
+  // Twice as wide, the rectangle reaches a fish 50 units past the first, around the same moved centre.
+  net.SetSize({150, 50});
+  EXPECT_THAT(Contacts(),
+              ElementsAre(name + " stays ahead", "ahead stays " + name, name + " enters far", "far enters " + name));
+  far.Destroy();
+  net.SetSize({50, 50});
+  Step();
+  log_.clear();
+  EXPECT_THAT(Contacts(), ElementsAre(name + " stays ahead", "ahead stays " + name));
 }
 
 TEST_F(TriggerTest, FramesRunTheContactsInFixedSteps) {
