@@ -6,18 +6,26 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "account/events/rank_events.h"
+#include "account/login_type.h"
 #include "account/net_controller.h"
 #include "account/room_reply_handler.h"
 #include "base/json.h"
 #include "base/object.h"
 #include "base/value.h"
+#include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
 #include "net/net_interfaces.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/platform/mail.h"
+#include "net/protocol/room/gate.h"
 #include "net/protocol/shared_message.h"
+#include "platform/platform.h"
+#include "platform/scrambler.h"
+#include "tests/support/folders.h"
 
 namespace coral {
 namespace {
@@ -32,6 +40,7 @@ class RecordingConnection final : public INetComponent {
   void Send(std::span<const uint8_t>) override { lines.emplace_back("a frame"); }
   void Request(const INetProtocol& proto, const MessageType& reply, ReplyCallback callback, WaitScreen wait) override {
     lines.push_back((wait == WaitScreen::Yes ? "ask, waiting, " : "ask ") + Describe(proto) + " for " + reply.Name());
+    if (const auto* login = proto.As<kxproto::CLGTLoginReq>()) logins.push_back(*login);
     waiting.emplace_back(&reply, std::move(callback));
   }
   void ClearWaiting(const MessageType& reply) override {
@@ -50,8 +59,16 @@ class RecordingConnection final : public INetComponent {
     waiting.clear();
     for (auto& [type, callback] : answered) callback(SharedMessage(*type));
   }
+  // The connection ends with every request unanswered.
+  void LoseAll() {
+    auto lost = std::move(waiting);
+    waiting.clear();
+    for (auto& [type, callback] : lost) callback(SharedMessage());
+  }
 
   std::vector<std::string> lines;
+  // The sign-ins whole, as their log hides the token.
+  std::vector<kxproto::CLGTLoginReq> logins;
   std::vector<std::pair<const MessageType*, ReplyCallback>> waiting;
 
  private:
@@ -686,6 +703,67 @@ TEST_F(RequestFields, GuildSettingsThatDoNotFitSendNothing) {
     EXPECT_THROW(net_.SendGuildModifyInfoReq(settings), ValueError) << c.key << " " << ToJson(c.value);
     EXPECT_EQ(net_.connection.lines, std::vector<std::string>{}) << c.key;
   }
+}
+
+// The gate is greeted with the product and the version, and signed into with the credential of the kind of sign-in
+// and the account's token, scrambled with the key that the gate gave; a kind the gate does not know sends nothing.
+TEST_F(RequestFields, TheGateIsGreetedAndSignedInto) {
+  const test::TempFolder folder;
+  const Platform platform(Settings(), folder.Path() / "data", folder.Path() / "app");
+  SysDefines& sys = Sys();
+  const auto kept =
+      std::tuple(sys.platform, sys.quindle_token, sys.login_token, sys.client_ip, sys.address, sys.login_type);
+  Sys().platform = 3;
+  Sys().quindle_token = "quindle";
+  Sys().login_token = "phone-token";
+  Sys().client_ip = "10.0.0.1";
+  Sys().address = "here";
+  net_.SendHandReq();
+  net_.SendLastGameQueryReq();
+  net_.SendLogoutReq();
+  EXPECT_EQ(net_.connection.lines,
+            (std::vector<std::string>{
+                "ask CLGTHandReq {\"platform\":3,\"product\":1,\"version\":1,\"device\":\"***\",\"channel\":"
+                "\"com.game.fishing.android\",\"country\":\"ZH-CN\",\"language\":\"CN\"} for CLGTHandAck",
+                "ask CLPFLastGameQueryReq {} for CLPFLastGameQueryAck", "tell CLPFLogoutReq {}"}));
+  struct Case {
+    uint8_t login_type;
+    std::string credential;
+  };
+  const Settings& settings = platform.GetSettings();
+  for (const Case& c : {Case{kGuestLogin, platform.DeviceId()}, Case{kPhoneLogin, "phone-token"},
+                        Case{kWechatLogin, "phone-token"}, Case{3, ""}}) {
+    Sys().login_type = c.login_type;
+    net_.connection.logins.clear();
+    net_.SendLoginPlatformReq(77);
+    if (c.credential.empty()) {
+      EXPECT_TRUE(net_.connection.logins.empty()) << int{c.login_type};
+      continue;
+    }
+    ASSERT_EQ(net_.connection.logins.size(), 1U) << int{c.login_type};
+    const kxproto::CLGTLoginReq& login = net_.connection.logins.front();
+    EXPECT_EQ(login.login_type, c.login_type);
+    EXPECT_EQ(CA3Decode(login.token, 77, settings.scrambler_multiplier, settings.scrambler_addend),
+              c.credential + ",quindle");
+    EXPECT_EQ(login.ip, "10.0.0.1");
+    EXPECT_EQ(login.region, "here");
+    EXPECT_EQ(login.pc_type, 3);
+  }
+  std::tie(sys.platform, sys.quindle_token, sys.login_token, sys.client_ip, sys.address, sys.login_type) = kept;
+}
+
+// The caller's event of a request that wants a success comes with its reply, and not when the connection ends first.
+TEST_F(RequestFields, ASuccessOnlyIsRaisedOnlyWithItsReply) {
+  const Object listener;
+  int raised = 0;
+  Bus().AddListener(RankListAsked::kName, listener, [&](const Message&) { ++raised; });
+  net_.SendGetRankListReq(3);
+  net_.connection.LoseAll();
+  EXPECT_EQ(raised, 0);
+  net_.SendGetRankListReq(3);
+  net_.connection.AnswerAll();
+  EXPECT_EQ(raised, 1);
+  Bus().RemoveListeners(listener);
 }
 
 TEST_F(RequestFields, OneEnergyChargeAtATime) {
