@@ -172,7 +172,7 @@ class RequestFields : public testing::Test {
   RequestFields() : room_(std::make_shared<RecordingRoom>(net_.connection.lines)) {
     Service<RoomReplyHandler>::Connect(room_);
   }
-  ~RequestFields() override {
+  void TearDown() override {
     Service<RoomReplyHandler>::Connect(nullptr);
     Sys().is_in_fishing_game = false;
   }
@@ -223,6 +223,8 @@ TEST_F(RequestFields, Shots) {
        },
        {"bullet angle 10 lock 0 penetrating index 1", "bullet angle 20 lock 0 penetrating index 2",
         "bullet angle 30 lock 0 penetrating index 3",
+        // One line of the request, split for its length.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "ask CLFRAcrossMultiShootReq {\"shoot_len\":3,\"shoot_array\":[10,20,30],\"multiple\":4} for "
         "CLFRAcrossMultiShootAck",
         "across clone shot #4 #5 #6"}},
