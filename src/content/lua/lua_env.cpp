@@ -132,6 +132,9 @@ void Install(lua_State* state, const TypeInfo& info) {
   lua_setfield(state, -2, "__coral");
   lua_pushstring(state, info.name.c_str());
   lua_setfield(state, -2, "__name");
+  // Out of the scripts' reach: its collector, called by a script, would end a handle that still lives.
+  lua_pushboolean(state, false);
+  lua_setfield(state, -2, "__metatable");
   lua_newtable(state);
   Gather(state, info, &TypeInfo::methods);
   lua_newtable(state);

@@ -160,8 +160,9 @@ void Conv<Value>::Push(lua_State* state, const Value& value) {
     case Value::Kind::Map:
       lua_createtable(state, 0, static_cast<int>(value.AsMap().size()));
       for (const auto& [key, member] : value.AsMap()) {
+        Conv<std::string>::Push(state, key);
         Push(state, member);
-        lua_setfield(state, -2, key.c_str());
+        lua_rawset(state, -3);
       }
       return;
     case Value::Kind::Object:
@@ -212,8 +213,11 @@ Value ReadValue(lua_State* state, int index, int depth) {
       ValueMap map;
       lua_pushnil(state);
       while (lua_next(state, index) != 0) {
-        if (lua_type(state, -2) == LUA_TSTRING)
-          map.emplace_back(lua_tostring(state, -2), ReadValue(state, -1, depth + 1));
+        if (lua_type(state, -2) == LUA_TSTRING) {
+          size_t length = 0;
+          const char* key = lua_tolstring(state, -2, &length);
+          map.emplace_back(std::string(key, length), ReadValue(state, -1, depth + 1));
+        }
         lua_pop(state, 1);
       }
       return map;

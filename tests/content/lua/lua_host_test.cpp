@@ -12,7 +12,11 @@
 #include "net/net_byte_array.h"
 #include "net/net_events.h"
 #include "net/protocol/binary_writer.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "tests/harness/engine/engine_test.h"
+#include "tests/support/folders.h"
+#include "tests/support/test_log.h"
 
 namespace coral {
 namespace {
@@ -135,6 +139,48 @@ TEST_F(ScriptedHost, RequiresModulesFromTheArchivesAndRunsHotFixesTwice) {
   EXPECT_THROW(Run("require 'missing.module'"), ScriptError);
 }
 
+// A module runs once however often it is required, gives the same value each time, and true when it returns none.
+TEST_F(ScriptedHost, AModuleRunsOnceAndGivesTheSameValueEachTime) {
+  AddScript("Assets/GameRes/Hall/LuaBytes/counted.lua.bytes", "runs = (runs or 0) + 1 return { name = ... }");
+  AddScript("Assets/GameRes/Hall/LuaBytes/quiet.lua.bytes", "quiet_runs = (quiet_runs or 0) + 1");
+  StartHost(R"(
+    local a, b = require 'counted', require 'counted'
+    same = a == b and a.name == 'counted'
+    quiet = require 'quiet' == true and require 'quiet' == true
+    local broken, message = load('return +', '=named')
+    load_refused = broken == nil and message:find('^named:') ~= nil
+  )");
+  EXPECT_EQ(Number("(same and quiet and load_refused and runs == 1 and quiet_runs == 1) and 1 or 0"), 1);
+}
+
+// A call from the host hands its arguments and takes its results across whole, and leaves the stack as it found it,
+// after an error too.
+TEST_F(ScriptedHost, ACallFromTheHostKeepsItsValuesAndTheStack) {
+  StartHost("function join(a, b) return a .. b, nil, #a end function fail() error('failed') end");
+  lua::Env& env = *host_->GetEnv();
+  lua_State* state = env.State();
+  const int top = lua_gettop(state);
+  std::vector<std::string> taken;
+  env.GetGlobalFunction("join").Call(
+      [](lua_State* state) {
+        lua_pushlstring(state, "a\0", 2);
+        lua_pushstring(state, "b");
+        return 2;
+      },
+      [&](lua_State* state, int results) {
+        const int first = lua_gettop(state) - results + 1;
+        for (int i = first; i < first + results; ++i) {
+          size_t length = 0;
+          const char* text = luaL_tolstring(state, i, &length);
+          taken.emplace_back(text, length);
+        }
+      });
+  EXPECT_EQ(taken, (std::vector<std::string>{std::string("a\0b", 3), "nil", "2"}));
+  EXPECT_EQ(lua_gettop(state), top);
+  EXPECT_THROW(env.GetGlobalFunction("fail")(), ScriptError);
+  EXPECT_EQ(lua_gettop(state), top);
+}
+
 TEST_F(ScriptedHost, OffersNoFilesShellOrCompiledChunks) {
   StartHost("");
   for (const char* expression :
@@ -191,6 +237,94 @@ TEST_F(ScriptedHost, ATableThatHoldsItselfIsAScriptErrorAndNestedDataIsRead) {
   }
   EXPECT_THROW(Run("Probe.Nesting({deep})"), ScriptError) << "65 tables deep";
   EXPECT_EQ(Number("1 + 1"), 2) << "the scripts go on";
+}
+
+// Texts cross in both directions whole, NULs and all, as a map's names and as its values.
+TEST_F(ScriptedHost, TextsWithNulsCrossWholeAsNamesAndValues) {
+  StartHost("");
+  Run(R"(json = Probe.Json({["a\0b"] = "c\0d"}))");
+  host_->GetEnv()->SetGlobal("__ignored", [&](lua_State* state) {
+    lua_getglobal(state, "json");
+    EXPECT_STREQ(lua_tostring(state, -1), R"({"a\u0000b":"c\u0000d"})");
+  });
+  Run(R"(decoded = Json.Decode('{"a\\u0000b": "c\\u0000d"}'))");
+  EXPECT_EQ(Number("decoded['a\\0b'] == 'c\\0d' and 1 or 0"), 1);
+  EXPECT_EQ(Number("decoded.a == nil and 1 or 0"), 1);
+}
+
+// A handle's metatable is the host's: with it a script could run the collector on a handle that lives, or on anything.
+TEST_F(ScriptedHost, AHandlesMetatableIsOutOfTheScriptsReach) {
+  StartHost("");
+  Node& node = Node::Create("Kept");
+  host_->GetEnv()->SetGlobal("node", [&](lua_State* state) { lua::Push(state, node); });
+  EXPECT_EQ(Number("type(getmetatable(node)) == 'table' and 1 or 0"), 0);
+  Run("local meta = getmetatable(node) if type(meta) == 'table' then meta.__gc(node) meta.__gc({}) end");
+  EXPECT_EQ(Number("(node == node and node:IsAlive()) and 1 or 0"), 1);
+  EXPECT_EQ(Number("tostring(node):find('^Node: ') and 1 or 0"), 1);
+}
+
+// A script's files lie in the data folder and nowhere else; a call with the wrong arguments is a script error.
+TEST_F(ScriptedHost, ScriptsReachOnlyTheDataFolderAndWrongCallsAreScriptErrors) {
+  const test::TempFolder root;
+  const Platform platform(Settings(), root.Path() / "data", root.Path() / "packaged");
+  StartHost("");
+  Run(R"(File.WriteAllText("notes.txt", "a\0b") text = File.ReadAllText("notes.txt"))");
+  EXPECT_EQ(ReadFile(root.Path() / "data" / "notes.txt"), std::string("a\0b", 3));
+  EXPECT_EQ(Number("(text == 'a\\0b' and File.Exists('notes.txt')) and File.Length('notes.txt') or 0"), 3);
+  Run("File.Delete('notes.txt')");
+  EXPECT_EQ(Number("File.Exists('notes.txt') and 1 or File.Length('notes.txt')"), -1);
+  const std::string absolute = "File.WriteAllText('" + (root.Path() / "out.txt").generic_string() + "', 'x')";
+  const std::vector<std::string> calls = {absolute,
+                                          "File.WriteAllText('../out.txt', 'x')",
+                                          "File.ReadAllText('a/../../out.txt')",
+                                          "File.Exists('')",
+                                          "Directory.CreateDirectory('..')",
+                                          "File.Exists()",
+                                          "File.Exists({})",
+                                          "File.WriteAllText('one.txt')",
+                                          "Node.Create('n', nil).SetActive(5, true)",
+                                          "Node.Create('n', 5)",
+                                          "Vector2.New(1)",
+                                          "Vector2.New(1, 'two')",
+                                          "Json.Decode('{')",
+                                          "QelExtension.UpdateLuaBehaviour.Bind(Node.Create('n', nil), 5)",
+                                          "QelExtension.OvixClickLuaBehaviour.Bind(Node.Create('n', nil), 5)"};
+  for (const std::string& call : calls) {
+    EXPECT_THROW(Run(call), ScriptError) << call;
+  }
+  EXPECT_FALSE(std::filesystem::exists(root.Path() / "out.txt"));
+  EXPECT_EQ(Number("Vector2.New(3, 4):Magnitude()"), 5) << "the scripts go on";
+}
+
+// What a script does with a handle: its properties read and set, two handles of one object equal, its name when
+// printed, and a member it lacks named in the error.
+TEST_F(ScriptedHost, HandlesAnswerTheirMembersEqualityAndNames) {
+  StartHost("");
+  Node& node = Node::Create("Shown");
+  host_->GetEnv()->SetGlobal("node", [&](lua_State* state) { lua::Push(state, node); });
+  host_->GetEnv()->SetGlobal("same", [&](lua_State* state) { lua::Push(state, node); });
+  Run("v = Vector2.New(1, 2) v.x = 3 v.y = v.y + 4 node.name = 'Renamed'");
+  EXPECT_EQ(Number("v.x * 10 + v.y"), 36);
+  EXPECT_EQ(Number("v:Add(Vector2.New(1, 1)):Scale(2).y"), 14);
+  EXPECT_EQ(node.Name(), "Renamed");
+  EXPECT_EQ(Number("(node == same and node ~= Node.Create('other', nil) and node ~= v) and 1 or 0"), 1);
+  Run("print('shown', 7, node.name, nil)");
+  EXPECT_NE(test::LoggedText().find("shown\t7\tRenamed\tnil"), std::string::npos) << test::LoggedText();
+  const std::pair<const char*, const char*> faults[] = {
+      {"v.w = 1", "the member w cannot be set"},
+      {"return v.w", "has no member w"},
+      {"error('plain')", "stack traceback"},
+      {"error({})", "table"},
+  };
+  for (const auto& [call, fragment] : faults) {
+    try {
+      Run(call);
+      ADD_FAILURE() << call << " ran";
+    } catch (const ScriptError& error) {
+      EXPECT_NE(std::string(error.what()).find(fragment), std::string::npos) << call << ": " << error.what();
+    }
+  }
+  EXPECT_EQ(Number("v.x"), 3) << "the scripts go on";
 }
 
 TEST_F(ScriptedHost, ANodeThatDiedRaisesAScriptErrorWhenUsed) {
