@@ -16,18 +16,6 @@ namespace {
 
 class Spawning : public SceneTest {
  protected:
-  // A fish announced now, without a frame after it.
-  RoomFishPtr Announce(int32_t id, int32_t config, int32_t path) {
-    const uint64_t now = time_helper::GetServerTimestamp();
-    kxproto::CLFRFishAppearInfo info{};
-    info.fish_id = id;
-    info.config_id = config;
-    info.path_id = path;
-    info.start_time = now;
-    info.stop_time = now + 20'000;
-    module_->AddFish(info);
-    return module_->GetFishById(id);
-  }
   void AddBoss(int32_t config) {
     kxproto::CLFRBossAppearInfo boss{.config_id = config, .left_blood = 100};
     boss.start_time = time_helper::GetServerTimestamp();

@@ -176,8 +176,8 @@ class SceneTest : public EngineTest {
     return *spawner;
   }
 
-  // A fish announced now, born at once, that lives `seconds`.
-  RoomFishPtr AddFish(int32_t id, int32_t config, int32_t path, double seconds = 20) {
+  // A fish announced now, that lives `seconds`, without a frame after it.
+  RoomFishPtr Announce(int32_t id, int32_t config, int32_t path, double seconds = 20) {
     const uint64_t now = time_helper::GetServerTimestamp();
     kxproto::CLFRFishAppearInfo info{};
     info.fish_id = id;
@@ -186,6 +186,11 @@ class SceneTest : public EngineTest {
     info.start_time = now;
     info.stop_time = now + static_cast<uint64_t>(seconds * 1000);
     module_->AddFish(info);
+    return module_->GetFishById(id);
+  }
+  // A fish announced now, born at once, that lives `seconds`.
+  RoomFishPtr AddFish(int32_t id, int32_t config, int32_t path, double seconds = 20) {
+    Announce(id, config, path, seconds);
     Step();
     return module_->GetFishById(id);
   }
