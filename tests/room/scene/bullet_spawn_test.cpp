@@ -33,13 +33,7 @@ class BulletObjects : public SceneTest {
   BulletSpawn& Spawn() { return *BulletSpawn::Instance(); }
 
   // The nets of that kind standing under the spawner.
-  std::vector<Ref<Node>> Nets(std::string_view name) {
-    std::vector<Ref<Node>> shown;
-    for (const Ref<Node>& child : Spawn().GetNode().Children()) {
-      if (child->ActiveSelf() && child->Name().starts_with(name)) shown.push_back(child);
-    }
-    return shown;
-  }
+  std::vector<Ref<Node>> Nets(std::string_view name) { return ShownUnder(Spawn().GetNode(), name); }
 };
 
 // A bullet that ends with its net leaves a level one where it stood; a penetrating hit leaves one turned as the bullet

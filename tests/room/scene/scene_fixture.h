@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/game_player.h"
@@ -174,6 +175,16 @@ class SceneTest : public EngineTest {
     FishSpawn* spawner = FishSpawn::Instance();
     if (!spawner) throw Stuck("no fish spawner");
     return *spawner;
+  }
+
+  // The children of `parent` shown by themselves whose names begin with `name`: the nets, effects and the like that a
+  // spawner or a pool stands up under it.
+  static std::vector<Ref<Node>> ShownUnder(const Node& parent, std::string_view name) {
+    std::vector<Ref<Node>> shown;
+    for (const Ref<Node>& child : parent.Children()) {
+      if (child->ActiveSelf() && child->Name().starts_with(name)) shown.push_back(child);
+    }
+    return shown;
   }
 
   // A fish announced now, that lives `seconds`, without a frame after it.

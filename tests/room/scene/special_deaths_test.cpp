@@ -29,13 +29,7 @@ class SpecialDeaths : public SceneTest {
   }
 
   // The effects of that name standing shown under the effect root.
-  std::vector<Ref<Node>> Effects(std::string_view name) {
-    std::vector<Ref<Node>> shown;
-    for (const Ref<Node>& child : Spawner().EffectRoot().Children()) {
-      if (child->ActiveSelf() && child->Name().starts_with(name)) shown.push_back(child);
-    }
-    return shown;
-  }
+  std::vector<Ref<Node>> Effects(std::string_view name) { return ShownUnder(Spawner().EffectRoot(), name); }
 };
 
 // Each kind of kill: which fish die swelling, which vanish at once, the effect it leaves where the kill began and how
