@@ -175,7 +175,7 @@ TEST_F(EveryShape, TheLobbysLeftColumnKeepsItsCornerOfTheSafeAreaAtEveryShape) {
   for (const WindowShape& shape : kShapes) {
     look_at(shape, {}, Format("MainUI_column_{0}x{1}", shape.width, shape.height));
   }
-  for (const WindowShape& shape : kPhonesWithInsets) {
+  for (const WindowShape& shape : kShapesWithInsets) {
     look_at(shape, phone, Format("MainUI_column_{0}x{1}_insets", shape.width, shape.height));
   }
   screen::SetSafeArea({});

@@ -146,7 +146,8 @@ Rect EngineFixture::SafeAreaInWorld() {
 
 const std::vector<EngineFixture::WindowShape> EngineFixture::kShapes = {
     {1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}, {2400, 1080}, {2520, 1080}, {2560, 1440}};
-const std::vector<EngineFixture::WindowShape> EngineFixture::kPhonesWithInsets = {{2400, 1080}, {1280, 720}};
+const std::vector<EngineFixture::WindowShape> EngineFixture::kShapesWithInsets = {
+    {2400, 1080}, {1280, 720}, {1024, 768}};
 
 void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, Look look) {
   const bool upright = look.upright;
@@ -220,7 +221,7 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
   const screen::Insets insets =
       upright ? screen::Insets{.left = kCorner, .top = kNotch, .right = kCorner, .bottom = kCorner}
               : screen::Insets{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
-  for (const WindowShape& landscape : kPhonesWithInsets) {
+  for (const WindowShape& landscape : kShapesWithInsets) {
     const WindowShape phone = whole(landscape, upright);
     look_at(phone, insets, Format("{0}_{1}x{2}_insets", name, phone.width, phone.height));
   }

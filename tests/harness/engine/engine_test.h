@@ -55,10 +55,10 @@ class EngineFixture : public testing::Test {
     int height;
   };
   static const std::vector<WindowShape> kShapes;
-  // Phones that declare a notch of so many pixels on one side and rounded corners of so many on the others: one of
-  // the commonest shape, and one of 16:9 at two thirds of a pixel a canvas unit, where the insets take half as much
-  // again.
-  static const std::vector<WindowShape> kPhonesWithInsets;
+  // Screens that declare a notch of so many pixels on one side and rounded corners of so many on the others: one of
+  // the commonest shape, one of 16:9 at two thirds of a pixel a canvas unit, where the insets take half as much
+  // again, and a tablet's 4:3, the narrowest, where the insets take the most of its width.
+  static const std::vector<WindowShape> kShapesWithInsets;
   static constexpr int kNotch = 90;
   static constexpr int kCorner = 30;
   // The window given `shape` and the safe area `insets`, the screen settled `seconds` after: the name of its picture,
@@ -66,7 +66,7 @@ class EngineFixture : public testing::Test {
   std::string ShapeWindow(std::string_view name, const WindowShape& shape, screen::Insets insets, double seconds = 0.5);
   // The safe area in world units from the window's middle, y up: the whole window where it declares no insets.
   static Rect SafeAreaInWorld();
-  // At each shape in turn, turned upright for a game held so, and then on the phones with insets: the window takes it,
+  // At each shape in turn, turned upright for a game held so, and then on the shapes with insets: the window takes it,
   // the screen settles, its picture is saved as "<name>_<width>x<height>" ("_insets" after it on a phone), and every
   // button below `screen` that a player could reach at 16:9 and that is still shown lies wholly on the screen, clear of
   // the insets, and, with `taps`, takes a tap at its middle (a room's sea, where fish and

@@ -141,7 +141,7 @@ TEST_F(RoomScreen, TheLeftColumnStandsBetweenTheSeatsAtEveryShape) {
   const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
   // The phones first, while the unlock panel is still open from the entry.
   std::vector<std::pair<WindowShape, screen::Insets>> shapes;
-  for (const WindowShape& shape : kPhonesWithInsets) shapes.emplace_back(shape, phone);
+  for (const WindowShape& shape : kShapesWithInsets) shapes.emplace_back(shape, phone);
   for (const WindowShape& shape : kShapes) shapes.emplace_back(shape, screen::Insets{});
   for (const auto& [shape, insets] : shapes) {
     const std::string name = ShapeWindow("FishingCommonUI_column", shape, insets);
