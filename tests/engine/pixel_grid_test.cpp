@@ -1,6 +1,6 @@
 // A patch of a raster item is sampled without filtering only where each texel falls on one whole pixel of the window,
 // and an item is drawn again for it only when a move could change that, or, shrunk, could take it off its grid of
-// texels; a scrolled list's content stands on whole pixels.
+// texels, and not while no picture of the frame shows it; a scrolled list's content stands on whole pixels.
 #include "engine/widgets/qt/pixel_grid.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +113,55 @@ TEST(PixelGridTest, EachPatchHasItsOwnBit) {
   ui::GridPatches many = {patches[1]};
   for (int more = 0; more < 72; ++more) many.push_back(patches.front());
   EXPECT_EQ(ui::OnPixelGrid(QTransform(), many), ~quint64{1});
+}
+
+// A bubble of the lobby's sea under a screen's scrim rises by fractions of a pixel in every frame, where the window
+// shows it only through a snapshot that a drag does not take again: it waits, drawn as it was, until a frame shows it.
+TEST(PixelGridTest, AnItemThatAMoveWouldDrawAgainWaitsWhileNoPictureOfTheFrameShowsIt) {
+  constexpr qreal kDensity = 1;
+  const QTransform drawn = QTransform::fromTranslate(100, 200);
+  ui::GridPatches patches;
+  patches.push_back({QRectF(0, 0, 20, 20), QRectF(0, 0, 20, 20)});
+  const quint64 on_grid = ui::OnPixelGrid(drawn, patches);
+  // A picture stretched over more pixels than its texels is never on the grid, wherever it moves.
+  ui::GridPatches stretched;
+  stretched.push_back({QRectF(0, 0, 40, 20), QRectF(0, 0, 20, 20)});
+  const QTransform risen = QTransform::fromTranslate(100.2, 199.37);
+  struct Case {
+    const char* what;
+    QTransform was;
+    QTransform now;
+    bool put_on_pixels;
+    const ui::GridPatches& patches;
+    quint64 on_grid;
+    ui::GridCheck shown;
+    ui::GridCheck unseen;
+  } cases[] = {
+      {"a plate risen by a fraction of a pixel", drawn, risen, true, patches, on_grid, ui::GridCheck::Draws,
+       ui::GridCheck::Waits},
+      {"a plate moved by whole pixels", drawn, QTransform::fromTranslate(97, 180), true, patches, on_grid,
+       ui::GridCheck::Stays, ui::GridCheck::Stays},
+      {"a picture whose patch leaves the grid", drawn, risen, false, patches, on_grid, ui::GridCheck::Draws,
+       ui::GridCheck::Waits},
+      {"a picture whose patch comes onto the grid", risen, drawn, false, patches, 0, ui::GridCheck::Draws,
+       ui::GridCheck::Waits},
+      {"a stretched picture moved by a fraction", drawn, risen, false, stretched, 0, ui::GridCheck::Follows,
+       ui::GridCheck::Follows},
+      {"a plate scaled as its screen pops up", drawn, QTransform::fromScale(0.9, 0.9) * drawn, true, patches, on_grid,
+       ui::GridCheck::Draws, ui::GridCheck::Waits},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ui::CheckMove(c.now, c.was, c.put_on_pixels, kDensity, c.patches, c.on_grid, true), c.shown);
+    EXPECT_EQ(ui::CheckMove(c.now, c.was, c.put_on_pixels, kDensity, c.patches, c.on_grid, false), c.unseen);
+  }
+  // A plate that waited keeps the map that it was drawn under, and the first frame that shows it draws it again
+  // unless it came back onto that grid meanwhile.
+  EXPECT_EQ(ui::CheckMove(risen, drawn, true, kDensity, patches, on_grid, false), ui::GridCheck::Waits);
+  EXPECT_EQ(ui::CheckMove(QTransform::fromTranslate(100.7, 190.1), drawn, true, kDensity, patches, on_grid, true),
+            ui::GridCheck::Draws);
+  EXPECT_EQ(ui::CheckMove(QTransform::fromTranslate(102, 177), drawn, true, kDensity, patches, on_grid, true),
+            ui::GridCheck::Stays);
 }
 
 TEST(PixelGridTest, ALengthComesToTheNearestWholeNumberOfPixels) {

@@ -20,6 +20,7 @@
 #include "base/log.h"
 #include "engine/qt/pose.h"
 #include "engine/qt/strip_item.h"
+#include "engine/widgets/qt/pixel_grid.h"
 
 namespace coral {
 namespace {
@@ -232,6 +233,8 @@ void Covers::ParkPart(Stand& part) {
 void Covers::Schedule(QQuickItem& take) {
   QMetaObject::invokeMethod(&take, "scheduleUpdate");
   takes_scheduled_ = true;
+  // A take of the holder draws the parts' textures as they are; any other draws what a part stands for.
+  if (take.property("sourceItem").value<QQuickItem*>() != holder_.data()) parts_drawn_ = true;
 }
 
 void Covers::FrameAsked() { drop_request_ = false; }
@@ -732,6 +735,7 @@ void Covers::Update(double now, bool snapshots, bool held) {
     swapped_ = QObject::connect(window, &QQuickWindow::frameSwapped, &guard_, [this] {
       drop_request_ = takes_scheduled_;
       takes_scheduled_ = false;
+      parts_drawn_ = false;
     });
     if (!request_filter_) request_filter_ = std::make_unique<RequestFilter>(*this);
     window->installEventFilter(request_filter_.get());
@@ -787,6 +791,24 @@ void Covers::Update(double now, bool snapshots, bool held) {
   const bool resting = !ListsMoved(drawn_apart) && !held;
   HideOnly(hidden);
   Snapshot(snapshot, now, resting, still ? nullptr : dimming, dimming && still ? Hole(*dimming) : QRectF());
+  if (window) TellUnseen(*window);
+}
+
+// What the next frame draws in no picture: what an opaque cover hides, and what the snapshot holds unless a take of it
+// is drawn before then (one scheduled in this update, or in one since the last frame was drawn). A raster item in
+// there that a move would draw again waits until a frame shows it, which a take of its part does.
+void Covers::TellUnseen(QQuickWindow& window) {
+  std::vector<QQuickItem*> unseen;
+  for (const Stand& stand : hidden_) {
+    if (stand.source && stand.effect) unseen.push_back(stand.source);
+  }
+  if (!parts_drawn_) {
+    for (const Stand& part : parts_) {
+      if (part.source && part.effect) unseen.push_back(part.source);
+    }
+  }
+  // A window without a grid has no raster item drawn on it yet, and the first drawing of one is afresh.
+  if (auto* grid = window.findChild<ui::PixelGrid*>(QString(), Qt::FindDirectChildrenOnly)) grid->Unseen(unseen);
 }
 
 }  // namespace coral

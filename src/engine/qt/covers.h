@@ -125,6 +125,7 @@ class Covers {
   void ParkPart(Stand& part);
   void TakeDueParts();
   void Schedule(QQuickItem& take);
+  void TellUnseen(QQuickWindow& window);
 
   QQuickItem& stage_;
   std::unique_ptr<QQmlComponent> effect_component_;
@@ -170,6 +171,8 @@ class Covers {
   // Takes were scheduled since the last frame was drawn; the frame that Qt asks for after the one that drew them is to
   // be left out.
   bool takes_scheduled_ = false;
+  // A take of what a part stands for was scheduled since the last frame was drawn.
+  bool parts_drawn_ = false;
   bool drop_request_ = false;
   QMetaObject::Connection swapped_;
   std::unique_ptr<RequestFilter> request_filter_;

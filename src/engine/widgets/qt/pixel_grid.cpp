@@ -52,6 +52,20 @@ quint64 OnPixelGrid(const QTransform& to_pixels, const GridPatches& patches) {
   return on;
 }
 
+GridCheck CheckMove(const QTransform& now, const QTransform& drawn, bool put_on_pixels, qreal density,
+                    const GridPatches& patches, quint64 on_grid, bool shown) {
+  if (SameGrid(now, drawn)) return GridCheck::Stays;
+  const GridCheck again = shown ? GridCheck::Draws : GridCheck::Waits;
+  // One that puts itself on the pixels from where it stands is put there again once it stands unscaled, and when it
+  // stays scaled alike (a panel shrunk to fit a narrow window) and moves by other than its whole texels, as a list's
+  // row does when it is taken from one end of the list to the other.
+  if (put_on_pixels && (AtDensity(now, density) || AtDensity(drawn, density) || !SameTexelGrid(now, drawn, density))) {
+    return again;
+  }
+  // Moved, scaled or turned with no patch coming onto the grid or leaving it (a screen popping up): drawn as it is.
+  return OnPixelGrid(now, patches) == on_grid ? GridCheck::Follows : again;
+}
+
 PixelGrid::PixelGrid(QQuickWindow& window) : QObject(&window), window_(window) {
   connect(&window, &QQuickWindow::afterAnimating, this, &PixelGrid::Check);
 }
@@ -63,38 +77,50 @@ QTransform PixelGrid::ToPixels(const QQuickItem& item) const {
 
 void PixelGrid::Watch(RasterItem& item) { items_.emplace_back(&item); }
 
+void PixelGrid::Unseen(std::span<QQuickItem* const> roots) { unseen_.assign(roots.begin(), roots.end()); }
+
 void PixelGrid::Check() {
   std::erase(items_, nullptr);
-  // The rows of a list share their parents: each parent's map is worked out once a frame.
-  QHash<const QQuickItem*, QTransform> parents;
+  std::erase(unseen_, nullptr);
+  const auto within_unseen = [this](const QQuickItem* item) {
+    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+      if (std::ranges::find(unseen_, at) != unseen_.end()) return true;
+    }
+    return false;
+  };
+  // The rows of a list share their parents: each parent's map, and whether it is seen, is worked out once a frame.
+  struct Parent {
+    QTransform to_pixels;
+    bool unseen = false;
+  };
+  QHash<const QQuickItem*, Parent> parents;
   const qreal ratio = window_.effectiveDevicePixelRatio();
   for (const QPointer<RasterItem>& item : items_) {
     if (!item->isVisible() || !item->drawn_to_pixels_) continue;
     const QQuickItem* parent = item->parentItem();
     auto found = parents.constFind(parent);
     if (found == parents.cend()) {
-      found = parents.insert(parent, parent ? ToPixels(*parent) : QTransform::fromScale(ratio, ratio));
+      found = parents.insert(parent, {parent ? ToPixels(*parent) : QTransform::fromScale(ratio, ratio),
+                                      !unseen_.empty() && within_unseen(parent)});
     }
-    const QTransform to_pixels = ItemToParent(*item) * *found;
-    if (SameGrid(to_pixels, *item->drawn_to_pixels_)) continue;
-    // One that puts itself on the pixels from where it stands is put there again once it stands unscaled, and when
-    // it stays scaled alike (a panel shrunk to fit a narrow window) and moves by other than its whole texels, as a
-    // list's row does when it is taken from one end of the list to the other.
-    if (item->PutOnPixels() &&
-        (AtDensity(to_pixels, item->Density()) || AtDensity(*item->drawn_to_pixels_, item->Density()) ||
-         !SameTexelGrid(to_pixels, *item->drawn_to_pixels_, item->Density()))) {
-      item->drawn_to_pixels_.reset();
-      item->update();
-      continue;
+    const QTransform to_pixels = ItemToParent(*item) * found->to_pixels;
+    const bool shown = !found->unseen && std::ranges::find(unseen_, item.data()) == unseen_.end();
+    switch (CheckMove(to_pixels, *item->drawn_to_pixels_, item->PutOnPixels(), item->Density(), item->grid_patches_,
+                      item->on_grid_, shown)) {
+      case GridCheck::Stays:
+      case GridCheck::Waits:
+        break;
+      case GridCheck::Follows:
+        item->drawn_to_pixels_ = to_pixels;
+        break;
+      case GridCheck::Draws:
+        item->drawn_to_pixels_.reset();
+        item->update();
+        break;
     }
-    // Moved, scaled or turned with no patch coming onto the grid or leaving it (a screen popping up): drawn as it is.
-    if (OnPixelGrid(to_pixels, item->grid_patches_) == item->on_grid_) {
-      item->drawn_to_pixels_ = to_pixels;
-      continue;
-    }
-    item->drawn_to_pixels_.reset();
-    item->update();
   }
+  // What was unseen in this frame may show in the next.
+  unseen_.clear();
 }
 
 }  // namespace coral::ui

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QTransform>
 #include <QVarLengthArray>
+#include <span>
 #include <vector>
 
 namespace coral::ui {
@@ -40,6 +41,16 @@ using GridPatches = QVarLengthArray<GridPatch, 4>;
 // never on it.
 quint64 OnPixelGrid(const QTransform& to_pixels, const GridPatches& patches);
 
+// What a check does for an item drawn under `drawn` that stands under `now`: nothing (`Stays`), takes `now` as the
+// map it was drawn under, as nothing that it draws comes onto the grid or leaves it (`Follows`), or draws it again
+// (`Draws`); or, where it would be drawn again but no picture of the frame shows it, leaves it as it was drawn until
+// one does (`Waits`), so that the first check in which it shows finds it off its grid still.
+enum class GridCheck { Stays, Follows, Draws, Waits };
+// `put_on_pixels`: the item puts what it draws on the whole pixels from where it stands; `patches` and `on_grid`: what
+// it drew and which of those stood on the grid; `shown`: whether a picture of the frame shows it.
+GridCheck CheckMove(const QTransform& now, const QTransform& drawn, bool put_on_pixels, qreal density,
+                    const GridPatches& patches, quint64 on_grid, bool shown);
+
 class PixelGrid : public QObject {
   Q_OBJECT
 
@@ -50,12 +61,18 @@ class PixelGrid : public QObject {
   QTransform ToPixels(const QQuickItem& item) const;
   // Watches the item from now on, drawn under that map.
   void Watch(RasterItem& item);
+  // No picture of the window's next frame shows the items within these (what an opaque cover hides, what a snapshot
+  // holds that is not taken again in that frame): one of them that its move would draw again waits until a frame
+  // shows it. It holds for the next check alone, so that a frame drawn without being told (one that Qt asks for, a
+  // picture of the window) draws each as it stands.
+  void Unseen(std::span<QQuickItem* const> roots);
 
  private:
   void Check();
 
   QQuickWindow& window_;
   std::vector<QPointer<RasterItem>> items_;
+  std::vector<QPointer<QQuickItem>> unseen_;
 };
 
 }  // namespace coral::ui
