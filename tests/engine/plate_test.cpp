@@ -2,13 +2,19 @@
 // the picture, drawn over two backgrounds, which agree wherever it holds. A plate over another may have its middle
 // drawn in the other's bands, and one drawn after another with an opaque middle leaves that part out of the other's
 // bands.
+#include <QMatrix4x4>
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
+#include <QQmlListProperty>
 #include <QQuickItem>
+#include <QQuickTransform>
 #include <QRectF>
+#include <QTransform>
 #include <QVariantList>
+#include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -145,8 +151,8 @@ TEST_F(PlateTest, APlateThatTakesAFoldIsNotFoldedItself) {
   Step();
 }
 
-// The fold is found again before each frame: a plate moved off the other's pixels draws its own middle again, and
-// folds again once back.
+// The fold is found again before each frame: a plate moved off the other's pixels, or given a translucent colour, draws
+// its own middle again, and folds again once back.
 TEST_F(PlateTest, AFoldFollowsThePlateAsItMoves) {
   Node& made = Make(
       "Item { width: 1920; height: 1080\n Plate { x: 200; y: 100; width: 1400; height: 840; radius: 40; edgeWidth: 6; "
@@ -159,6 +165,13 @@ TEST_F(PlateTest, AFoldFollowsThePlateAsItMoves) {
   DrawFrames(1);
   EXPECT_FALSE(folded());
   well.setX(120);
+  DrawFrames(1);
+  EXPECT_TRUE(folded());
+  // Its colour is read again once it changes: made translucent it draws its own middle, and opaque again it folds.
+  well.setProperty("color", QColor(255, 255, 255, 128));
+  DrawFrames(1);
+  EXPECT_FALSE(folded());
+  well.setProperty("color", QColor(Qt::white));
   DrawFrames(1);
   EXPECT_TRUE(folded());
   made.Destroy();
@@ -323,6 +336,66 @@ TEST(PlateFoldsTest, PartsAHairApartDrawTheSame) {
   EXPECT_FALSE(ui::SameWithin({part}, {part.adjusted(0, 0, 2 * kHair, 0)}, kHair));
   EXPECT_FALSE(ui::SameWithin({part}, {}, kHair));
   EXPECT_TRUE(ui::SameWithin(std::vector<QRectF>(), std::vector<QRectF>(), kHair));
+}
+
+// A transform of its own, which Qt applies to the matrix that maps the item, last listed first.
+class Skew : public QQuickTransform {
+ public:
+  Skew(qreal dx, qreal angle) : dx_(dx), angle_(angle) {}
+  void applyTo(QMatrix4x4* matrix) const override {
+    matrix->translate(static_cast<float>(dx_), 0);
+    matrix->rotate(static_cast<float>(angle_), 0, 0, 1);
+  }
+
+ private:
+  qreal dx_;
+  qreal angle_;
+};
+
+std::array<qreal, 9> Bits(const QTransform& map) {
+  return {map.m11(), map.m12(), map.m13(), map.m21(), map.m22(), map.m23(), map.m31(), map.m32(), map.m33()};
+}
+
+// The folds' search maps each plate and each item above it once a check: the maps are Qt's own to the bit, as the
+// pixels that a plate snaps to are found from them and a tie at half a pixel must fall the same way as Qt's.
+TEST(PlateFoldsTest, TheMapsOfTheItemsOnTheWayAreQtsToTheBit) {
+  QQuickItem root;
+  QQuickItem screen;
+  QQuickItem content;
+  QQuickItem row;
+  QQuickItem plate;
+  screen.setParentItem(&root);
+  content.setParentItem(&screen);
+  row.setParentItem(&content);
+  plate.setParentItem(&row);
+  root.setPosition({0.1, 0.2});
+  screen.setSize({1700, 900});
+  screen.setPosition({-30.3, 17.7});
+  screen.setScale(0.847);
+  content.setY(-1234.56789);
+  row.setPosition({311.1, 123.45});
+  row.setSize({200, 80});
+  row.setTransformOrigin(QQuickItem::TopLeft);
+  row.setRotation(12.5);
+  plate.setPosition({7.3, 0});
+  Skew first(3.3, 5);
+  Skew second(-1.1, -7);
+  QQmlListProperty<QQuickTransform> transforms = plate.transform();
+  transforms.append(&transforms, &first);
+  transforms.append(&transforms, &second);
+  ui::WindowMaps maps;
+  for (QQuickItem* item : {&plate, &row, &content, &screen, &root}) {
+    SCOPED_TRACE(item == &plate ? "the plate" : "an item above it");
+    EXPECT_EQ(Bits(maps.Of(*item)), Bits(item->itemTransform(nullptr, nullptr)));
+  }
+  // Kept until cleared: a check maps what stands still through it.
+  const std::array<qreal, 9> before = Bits(maps.Of(plate));
+  content.setY(-1000.25);
+  EXPECT_EQ(Bits(maps.Of(plate)), before);
+  maps.Clear();
+  EXPECT_EQ(Bits(maps.Of(plate)), Bits(plate.itemTransform(nullptr, nullptr)));
+  EXPECT_NE(Bits(maps.Of(plate)), before);
+  transforms.clear(&transforms);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "engine/widgets/qt/plate_item.h"
 
+#include <QMatrix4x4>
+
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlListProperty>
+#include <QQuickTransform>
 #include <QSGRendererInterface>
 #include <algorithm>
 #include <array>
@@ -149,6 +153,12 @@ PlateItem::PlateItem() {
        {&PlateItem::paintChanged, &PlateItem::radiusChanged, &PlateItem::edgeWidthChanged, &PlateItem::lipChanged}) {
     connect(this, signal, this, &QQuickItem::update);
   }
+  connect(this, &RasterItem::colorChanged, this, [this] { colour_opaque_.reset(); });
+}
+
+bool PlateItem::ColourOpaque() const {
+  if (!colour_opaque_) colour_opaque_ = property("color").value<QColor>().alpha() == 255;
+  return *colour_opaque_;
 }
 
 qreal PlateItem::Radius() const { return std::max(0.0, std::min({radius_, width() / 2, (height() - lip_) / 2})); }
@@ -216,15 +226,16 @@ PlateItem::Shape PlateItem::Shape::At(const QRectF& box, qreal edge, qreal lip, 
   return shape;
 }
 
-PlateItem::Shape PlateItem::Shaped() const {
+PlateItem::Shape PlateItem::Shaped(const QTransform* to_window) const {
   const qreal density = Density();
   if (!window() || density <= 0 || window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
     return Shape::At(boundingRect(), edge_width_, lip_, {}, 0);
   }
-  const QTransform to_pixels = WindowService<PixelGrid>(*window()).ToPixels(*this);
+  const qreal ratio = window()->effectiveDevicePixelRatio();
+  const QTransform to_pixels = to_window ? *to_window * QTransform::fromScale(ratio, ratio)
+                                         : WindowService<PixelGrid>(*window()).ToPixels(*this);
   std::optional<QTransform> unscaled;
   if (!AtDensity(to_pixels, density) && EvenlyScaled(to_pixels)) {
-    const qreal ratio = window()->effectiveDevicePixelRatio();
     // Qt lists an item's transforms only to a caller that may change them.
     unscaled = ItemToWindowUnscaled(const_cast<PlateItem&>(*this)) * QTransform::fromScale(ratio, ratio);
   }
@@ -302,7 +313,7 @@ QVariantList PlateItem::HiddenAreas() const {
 }
 
 bool PlateItem::HidesWithMiddle(const std::optional<std::vector<RasterItem::Band>>& middle) const {
-  if (under_ || !isVisible() || property("color").value<QColor>().alpha() != 255 || OpacityInWindow(*this) != 1) {
+  if (under_ || !isVisible() || !ColourOpaque() || OpacityInWindow(*this) != 1) {
     return false;
   }
   return middle && !middle->empty() && std::ranges::all_of(*middle, [](const RasterItem::Band& band) {
@@ -514,6 +525,31 @@ qreal HairOf(const PlateItem& plate) { return plate.Density() > 0 ? kHairOfPixel
 
 void PlateFolds::Fold(bool fold) { fold_plates = fold; }
 
+const QTransform& WindowMaps::Of(const QQuickItem& item) {
+  if (const auto found = maps_.find(&item); found != maps_.end()) return found->second;
+  QTransform map = item.parentItem() ? Of(*item.parentItem()) : QTransform();
+  if (item.x() != 0 || item.y() != 0) map.translate(item.x(), item.y());
+  // Qt lists an item's transforms only to a caller that may change them.
+  QQmlListProperty<QQuickTransform> transforms = const_cast<QQuickItem&>(item).transform();
+  if (const qsizetype count = transforms.count(&transforms); count > 0) {
+    QMatrix4x4 matrix(map);
+    for (qsizetype at = count - 1; at >= 0; --at) transforms.at(&transforms, at)->applyTo(&matrix);
+    map = matrix.toTransform();
+  }
+  if (item.scale() != 1 || item.rotation() != 0) {
+    const QPointF origin = item.transformOriginPoint();
+    map.translate(origin.x(), origin.y());
+    map.scale(item.scale(), item.scale());
+    map.rotate(item.rotation());
+    map.translate(-origin.x(), -origin.y());
+  }
+  return maps_.emplace(&item, map).first->second;
+}
+
+QTransform PlateFolds::Between(const QQuickItem& from, const QQuickItem& to) {
+  return maps_.Of(from) * maps_.Of(to).inverted();
+}
+
 PlateFolds::PlateFolds(QQuickWindow& window) : QObject(&window), window_(window) {
   connect(&window, &QQuickWindow::afterAnimating, this, &PlateFolds::Check);
 }
@@ -541,6 +577,7 @@ void PlateFolds::Check() {
   }
   std::erase(plates_, nullptr);
   mapped_.clear();
+  maps_.Clear();
   for (const QPointer<PlateItem>& plate : plates_) {
     // The plate under it went without telling it.
     if (plate->folded_ && !plate->under_) update(*plate);
@@ -591,12 +628,13 @@ void PlateFolds::Check() {
     update(*plate);
   }
   mapped_.clear();
+  maps_.Clear();
 }
 
 const PlateFolds::Mapped& PlateFolds::MappedOf(const PlateItem& plate) {
   auto found = mapped_.find(&plate);
   if (found == mapped_.end()) {
-    Mapped mapped{plate.Shaped(), std::nullopt};
+    Mapped mapped{plate.Shaped(&maps_.Of(plate)), std::nullopt};
     mapped.middle = plate.BandedMiddle(mapped.shape);
     found = mapped_.emplace(&plate, std::move(mapped)).first;
   }
@@ -605,21 +643,26 @@ const PlateFolds::Mapped& PlateFolds::MappedOf(const PlateItem& plate) {
 
 QSet<const QQuickItem*> PlateFolds::DrawnApart(const QQuickItem& root) {
   QSet<const QQuickItem*> sources;
-  QList<const QQuickItem*> pending = {&root};
+  constexpr size_t kWindowsItems = 1024;
+  std::vector<const QQuickItem*> pending;
+  pending.reserve(kWindowsItems);
+  pending.push_back(&root);
   while (!pending.empty()) {
-    const QQuickItem* item = pending.takeLast();
+    const QQuickItem* item = pending.back();
+    pending.pop_back();
     if (item->isTextureProvider() && item->inherits("QQuickShaderEffectSource") &&
         item->property("hideSource").toBool()) {
       if (const auto* source = item->property("sourceItem").value<QQuickItem*>()) sources.insert(source);
     }
-    for (const QQuickItem* child : item->childItems()) pending.push_back(child);
+    const QList<QQuickItem*> children = item->childItems();
+    pending.insert(pending.end(), children.begin(), children.end());
   }
   return sources;
 }
 
 std::vector<PlateItem::Fold> PlateFolds::FoldsOf(const PlateItem& plate) {
-  if (plate.under_ || !plate.isVisible() || plate.Density() == 0 ||
-      plate.property("color").value<QColor>().alpha() != 255 || OpacityInWindow(plate) != 1) {
+  if (plate.under_ || !plate.isVisible() || plate.Density() == 0 || !plate.ColourOpaque() ||
+      OpacityInWindow(plate) != 1) {
     return {};
   }
   const std::optional<std::vector<RasterItem::Band>>& middle = MappedOf(plate).middle;
@@ -666,10 +709,9 @@ std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
     pending.append(item->childItems());
     auto* over = qobject_cast<PlateItem*>(item);
     if (!over || !over->HidesWithMiddle(MappedOf(*over).middle)) continue;
-    bool invertible = false;
-    const QTransform to_under = over->itemTransform(const_cast<PlateItem*>(&plate), &invertible);
-    if (!invertible || !to_under.isAffine() || !near(to_under.m11(), 1) || !near(to_under.m22(), 1) ||
-        !near(to_under.m12(), 0) || !near(to_under.m21(), 0)) {
+    const QTransform to_under = Between(*over, plate);
+    if (!to_under.isAffine() || !near(to_under.m11(), 1) || !near(to_under.m22(), 1) || !near(to_under.m12(), 0) ||
+        !near(to_under.m21(), 0)) {
       continue;
     }
     const std::optional<std::vector<RasterItem::Band>>& its = MappedOf(*over).middle;
@@ -690,19 +732,16 @@ std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
 
 std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const std::vector<RasterItem::Band>& middle,
                                                   PlateItem& over) {
-  if (!over.folds_.empty() || over.property("color").value<QColor>().alpha() != 255 ||
-      over.Density() != under.Density())
-    return std::nullopt;
+  if (!over.folds_.empty() || over.Density() != under.Density() || !over.ColourOpaque()) return std::nullopt;
   // Mapped through the window in single precision, as Qt maps items, the transform between two plates that a screen
   // scales together (as it pops up) carries the rounding of that scale and its inverse, some hundred-millionths of a
   // unit: it is taken as the shift it stands for, to the whole pixel that shift lies on.
   constexpr qreal kOffUnity = 1e-5;
   constexpr qreal kOffPixel = 1e-3;
-  bool invertible = false;
-  const QTransform to_under = over.itemTransform(const_cast<PlateItem*>(&under), &invertible);
+  const QTransform to_under = Between(over, under);
   const auto near = [](qreal value, qreal to) { return std::abs(value - to) < kOffUnity; };
-  if (!invertible || !to_under.isAffine() || !near(to_under.m11(), 1) || !near(to_under.m22(), 1) ||
-      !near(to_under.m12(), 0) || !near(to_under.m21(), 0)) {
+  if (!to_under.isAffine() || !near(to_under.m11(), 1) || !near(to_under.m22(), 1) || !near(to_under.m12(), 0) ||
+      !near(to_under.m21(), 0)) {
     return std::nullopt;
   }
   const qreal density = under.Density();

@@ -22,6 +22,19 @@ class PlateFolds;
 bool SameWithin(const std::vector<RasterItem::Band>& one, const std::vector<RasterItem::Band>& other, qreal hair);
 bool SameWithin(const std::vector<QRectF>& one, const std::vector<QRectF>& other, qreal hair);
 
+// Each item's map to its window's coordinates as Qt works it out (its parent's map, then the item's position, its
+// transforms and its scale and rotation about its origin applied to that in turn), the same to the bit, each item on
+// the way worked out once however many items under it ask: the rows of a list share every item above them. Kept until
+// cleared, so that it holds while nothing moves.
+class WindowMaps {
+ public:
+  const QTransform& Of(const QQuickItem& item);
+  void Clear() { maps_.clear(); }
+
+ private:
+  std::unordered_map<const QQuickItem*, QTransform> maps_;
+};
+
 class PlateItem : public FillableItem {
   Q_OBJECT
   Q_PROPERTY(QColor topColor MEMBER top_ NOTIFY paintChanged)
@@ -90,7 +103,10 @@ class PlateItem : public FillableItem {
     std::vector<RasterItem::Band> bands;
   };
 
-  Shape Shaped() const;
+  // Put on its window's pixels from `to_window`, its map to the window's coordinates, or from Qt's when none is given.
+  Shape Shaped(const QTransform* to_window = nullptr) const;
+  // Whether its colour is opaque, read once each time it changes.
+  bool ColourOpaque() const;
 
   Drawing Draw() override;
   bool PutOnPixels() const override { return true; }
@@ -127,6 +143,7 @@ class PlateItem : public FillableItem {
   bool taken_ = false;
   // Whether its window drew its bands when it was last drawn.
   bool window_draws_bands_ = false;
+  mutable std::optional<bool> colour_opaque_;
 };
 
 // Finds before each frame, for each plate drawn in bands, the plates over it whose middles it can draw in its own
@@ -167,6 +184,8 @@ class PlateFolds : public QObject {
     const PlateItem* over;
   };
   std::vector<Hider> HidersOf(const PlateItem& plate);
+  // The map from one item to another through the window, as Qt's `itemTransform` maps it, from the check's maps.
+  QTransform Between(const QQuickItem& from, const QQuickItem& to);
   // The items that effect sources hide, drawing them from their textures.
   static QSet<const QQuickItem*> DrawnApart(const QQuickItem& root);
 
@@ -174,6 +193,8 @@ class PlateFolds : public QObject {
   std::vector<QPointer<PlateItem>> plates_;
   // What each plate met in the check under way came to; empty between checks.
   std::unordered_map<const PlateItem*, Mapped> mapped_;
+  // Every item's map to the window that the check under way met; empty between checks.
+  WindowMaps maps_;
 };
 
 }  // namespace coral::ui
