@@ -547,7 +547,10 @@ const QTransform& WindowMaps::Of(const QQuickItem& item) {
 }
 
 QTransform PlateFolds::Between(const QQuickItem& from, const QQuickItem& to) {
-  return maps_.Of(from) * maps_.Of(to).inverted();
+  bool invertible = false;
+  const QTransform from_window = maps_.Of(to).inverted(&invertible);
+  // An item folded to nothing (a panel shut to no width) has no map back: nothing lies on it at a shift.
+  return invertible ? maps_.Of(from) * from_window : QTransform(0, 0, 0, 0, 0, 0);
 }
 
 PlateFolds::PlateFolds(QQuickWindow& window) : QObject(&window), window_(window) {
