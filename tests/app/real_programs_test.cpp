@@ -272,6 +272,16 @@ TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
   AwaitReady("MainUI", since, kLaunchLimit);
   AwaitLog("screen LoadingUI closes", since);
   AwaitReady("SailGiftUI", since);
+  // The announcement and the newcomer's gift are asked for side by side, and the later to come stands over the other:
+  // an announcement on top is closed first, as a player would.
+  AwaitReady("NoticeUI", since);
+  const std::string lobby = GameLog().substr(since);
+  if (lobby.find("screen NoticeUI is ready") > lobby.find("screen SailGiftUI is ready")) {
+    std::this_thread::sleep_for(kPastClickLock);
+    const size_t notice = Mark();
+    Key("Escape");
+    AwaitLog("screen NoticeUI closes", notice);
+  }
   std::this_thread::sleep_for(kPastClickLock);
   since = Mark();
   Click(places.take_gift);
