@@ -24,6 +24,7 @@ using Fault = sandbox::ContentServer::Fault;
 
 constexpr std::string_view kServed = "14/Hall/Android/big.bin";
 constexpr int kJobWaitMs = 100;
+constexpr std::string_view kFileName = "big.bin";
 
 // Every byte differs from its neighbours, so that a resume from the wrong place shows.
 std::string Payload() {
@@ -35,7 +36,7 @@ std::string Payload() {
 class ScriptDownload : public test::EngineTest {
  public:
   ScriptDownload()
-      : platform_(Settings(), data_.Path(), data_.Path() / "packaged"),
+      : platform_(Settings(), data_.Path() / "data", data_.Path() / "packaged"),
         sandbox_({.content_folder = content_.Path(), .tables_folder = test::SourceFolder() / "assets/tables"}) {
     sandbox_.Content().Put(kServed, payload);
     host_ = &Node::Create("LuaHost").Add<QelMain>();
@@ -66,8 +67,7 @@ class ScriptDownload : public test::EngineTest {
   std::pair<bool, int> Download(int first_byte) {
     const double before = Number("dones");
     host_->DoString(Format("downloader:StartDownload('{0}/{1}', '{2}', {3}, 4096, {4})",
-                           sandbox_.ClientSettings().geolocation_url, kServed, File().string(), first_byte,
-                           payload.size()));
+                           sandbox_.ClientSettings().geolocation_url, kServed, kFileName, first_byte, payload.size()));
     Await("the download's end", [&] { return Number("dones") > before; });
     return {Number("last_ok ~= nil and last_ok and 1 or 0") == 1, static_cast<int>(Number("last_code"))};
   }
@@ -82,7 +82,9 @@ class ScriptDownload : public test::EngineTest {
     return value;
   }
 
-  std::filesystem::path File() const { return data_.Path() / "big.bin"; }
+  std::filesystem::path File() const { return data_.Path() / "data" / kFileName; }
+  void Run(const std::string& text) { host_->DoString(text); }
+  std::string Url() const { return Format("{0}/{1}", sandbox_.ClientSettings().geolocation_url, kServed); }
   sandbox::ContentServer& Server() { return sandbox_.Content(); }
 
   const std::string payload = Payload();
@@ -103,6 +105,26 @@ TEST_F(ScriptDownload, AStreamResumesFromTheBytesOnDiskAndAWholeOneIsWrittenAtTh
   std::filesystem::remove(File());
   EXPECT_EQ(Download(-1), (std::pair{true, 200}));
   EXPECT_EQ(ReadFile(File()), payload);
+}
+
+// A download, like a script's other files, is written within the data folder and nowhere else; a name outside it is
+// a script error, and leaves the download that runs to go on.
+TEST_F(ScriptDownload, ADownloadIsWrittenOnlyWithinTheDataFolder) {
+  const std::filesystem::path outside = File().parent_path().parent_path() / "outside.bin";
+  Run(Format("downloader:StartDownload('{0}', 'big.bin', -1, 0, 0)", Url()));
+  for (const std::string& name :
+       {outside.generic_string(), std::string("../outside.bin"), std::string("a/../../outside.bin")}) {
+    try {
+      Run(Format("downloader:StartDownload('{0}', '{1}', -1, 0, 0)", Url(), name));
+      ADD_FAILURE() << name << " was taken";
+    } catch (const ScriptError& error) {
+      EXPECT_NE(std::string(error.what()).find("not a name within the data folder"), std::string::npos) << error.what();
+    }
+  }
+  Await("the download's end", [&] { return Number("dones") == 1; });
+  EXPECT_EQ(Number("last_ok and last_code or 0"), 200);
+  EXPECT_EQ(ReadFile(File()), payload);
+  EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
 // Neither a failure's body nor the whole file in answer to a resume may be appended to what is on disk.
