@@ -12,6 +12,7 @@
 #include "engine/game_time.h"
 #include "engine/template.h"
 #include "engine/trigger.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/client_events.h"
@@ -36,6 +37,7 @@ struct Probe {
   ~Probe() { --alive_; }
 };
 struct ProbeTag {};
+int probe_calls = 0;
 
 // How deep the lists and maps of a value go.
 int Nesting(const Value& value) {
@@ -58,6 +60,7 @@ void BindProbe() {
                 callback();
               })
       .Static("Nesting", [](const Value& value) { return Nesting(value); })
+      .Static("Count", [] { ++probe_calls; })
       .Static("Json", [](const Value& value) { return ToJson(value); })
       .RawStatic("RaiseDirectly", [](lua_State* state) -> int {
         Probe probe;
@@ -137,11 +140,13 @@ TEST_F(ScriptedHost, CallsTheBootScriptsHooksEachFrame) {
 
 TEST_F(ScriptedHost, RequiresModulesFromTheArchivesAndRunsHotFixesTwice) {
   AddScript("Assets/GameRes/Hall/LuaBytes/util/maths.lua.bytes", "return { double = function(x) return 2 * x end }");
-  AddScript("Assets/GameRes/Hall/LuaBytes/AppHotFix.lua.bytes", "hotfix_runs = (hotfix_runs or 0) + 1");
+  AddScript("Assets/GameRes/Hall/LuaBytes/AppHotFix.lua.bytes", "hotfix_runs = (hotfix_runs or 0) + 1 Probe.Count()");
+  probe_calls = 0;
   StartHost("local maths = require 'util.maths'; doubled = maths.double(21); require 'AppHotFix'");
   EXPECT_EQ(Number("doubled"), 42);
   // Once in the loader's own environment, once here as the module.
   EXPECT_EQ(Number("hotfix_runs"), 1);
+  EXPECT_EQ(probe_calls, 2);
   EXPECT_THROW(Run("require 'missing.module'"), ScriptError);
 }
 
@@ -604,7 +609,8 @@ TEST_F(ScriptedHost, TheHostHandsTheBootScriptItsNodesAndItsEvents) {
   EXPECT_THROW(bare.Init(nullptr, "Hall"), ScriptError) << "no boot script to require";
 }
 
-// A host closed while its node is hidden closes at once; it hears no more frames or events either way.
+// A host closed while its node is hidden closes at once; it hears no more frames or events either way, and booted
+// again it hears each of them once.
 TEST_F(ScriptedHost, AClosedHostHearsNothingMore) {
   QelMain& host = StartHost(R"(
     updates, frames = 0, 0
@@ -630,6 +636,52 @@ TEST_F(ScriptedHost, AClosedHostHearsNothingMore) {
   send();
   host.GetNode().SetActive(true);
   Step();
+
+  // Booted again, it hears each frame once.
+  host.InitWithScripts(
+      [this](const std::string& path) -> std::optional<std::string> {
+        const auto found = scripts_.find(path);
+        return found == scripts_.end() ? std::nullopt : std::optional(found->second);
+      },
+      {}, "Hall");
+  send();
+  EXPECT_EQ(Number("frames"), 1);
+}
+
+// The plainer bindings answer as the host's own types do: each row is a script expression that must hold.
+TEST_F(ScriptedHost, TheBindingsAnswerAsTheirTypes) {
+  const test::TempFolder root;
+  const Platform platform(Settings(), root.Path() / "data", root.Path() / "packaged");
+  StartHost("");
+  Node& made = Make(R"(Item { width: 1920; height: 1080; InputField { objectName: "name" } })");
+  host_->GetEnv()->SetGlobal("made", [&](lua_State* state) { lua::Push(state, made); });
+  Context::Hall().lua_client = *host_;
+  Run("frame, time = Time.frameCount(), Time.time()");
+  StepFrames(3);
+  const char* holds[] = {
+      "Vector3.New(1, 2, 3):Add(Vector3.New(10, 20, 30)).z == 33",
+      "Vector3.New(1, 2, 3).x + Vector3.New(1, 2, 3).y == 3",
+      "Time.frameCount() - frame == 3",
+      "math.abs(Time.time() - time - 3 / 60) < 1e-4 and math.abs(Time.deltaTime() - 1 / 60) < 1e-4",
+      "SysDefines.UIPREFAB == 'UIPrefab/' and SysDefines.AUDIO == 'AudioPrefab/' and SysDefines.Version == 1",
+      "VornHelper.NumberFormat(1234567, 2) == '123.46万' and VornHelper.NumberFormatCurrency(1234567) == '1,234,567'",
+      "VornHelper.GetStringlength('珊瑚ab') == 6",
+      "Path.Combine('saves', 'slot.txt') == 'saves/slot.txt'",
+      "Path.GetFileName('saves/slot.txt') == 'slot.txt' and Path.GetDirectoryName('a/saves/slot.txt') == 'a/saves'",
+      "Directory.CreateDirectory('saves/slots') == nil and Directory.Exists('saves/slots')",
+      "not Directory.Exists('nowhere') and not File.Exists('saves')",
+      "made:Child('name'):GetInputField():GetNode() == made:Child('name')",
+      "made:Child('name'):GetInputField():Enabled()",
+      "Context.Hall() == Context.Hall() and Context.Hall() ~= Context.Game()",
+  };
+  for (const char* expression : holds) {
+    EXPECT_EQ(Number(std::string("(") + expression + ") and 1 or 0"), 1) << expression;
+  }
+  Run("made:Child('name'):GetInputField():SetText('珊瑚') Context.Hall().LuaClient:DoString('ran = 7')");
+  EXPECT_EQ(made.Child("name").Require<ui::InputField>().Text(), "珊瑚");
+  EXPECT_EQ(Number("ran"), 7);
+  EXPECT_TRUE(std::filesystem::is_directory(root.Path() / "data" / "saves" / "slots"));
+  Context::Hall().lua_client = {};
 }
 
 }  // namespace
