@@ -532,7 +532,7 @@ TEST_F(ScriptedHost, ScriptsSetTogglesAndTweenNodes) {
   const float held_x = made.Child("held").LocalPosition().x;
   Pass(0.5);
   Node& wheel = made.Child("wheel");
-  EXPECT_NEAR(wheel.LocalEuler().z, 90, 0.01);
+  EXPECT_EQ(wheel.LocalEuler(), Vec3(0, 0, 90)) << "turned in the screen's plane only";
   EXPECT_NEAR(wheel.LocalPosition().x, 30, 0.01);
   EXPECT_NEAR(wheel.LocalPosition().y, -20, 0.01);
   EXPECT_NEAR(wheel.Alpha(), 0.25, 0.01);
