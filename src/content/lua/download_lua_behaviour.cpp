@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -26,9 +27,12 @@ void DownloadLuaBehaviour::Init() {
 
 void DownloadLuaBehaviour::StartDownload(const std::string& url, const std::string& path, int32_t first_byte_pos,
                                          int32_t stream_fragment_size, int32_t total_size) {
+  // A script's files stay in the data folder, as its other file calls do; the download that runs goes on.
+  if (!path.empty() && !IsSafeRelativePath(path))
+    throw std::invalid_argument(Format("{0} is not a name within the data folder", path));
   StopDownload();
   m_downloaded_ = total_size_ = content_length_ = data_length_ = first_byte_pos_ = 0;
-  file_path_ = path;
+  file_path_ = path.empty() ? std::string() : (Platform::Get().DataFolder() / path).string();
   total_size_ = total_size;
   first_byte_pos_ = first_byte_pos;
   url_ = url;

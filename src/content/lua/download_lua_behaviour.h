@@ -23,7 +23,8 @@ class DownloadLuaBehaviour final : public BaseLuaBehaviour<DownloadLuaBehaviour>
   void Init() override;
 
   // A negative first byte downloads the whole file; 0 or more streams it, asking for the rest from that byte on.
-  // Stops the download that runs, without a callback.
+  // `path` is a name within the data folder; an empty one writes nothing. Throws for a name
+  // outside it. Stops the download that runs, without a callback.
   void StartDownload(const std::string& url, const std::string& path, int32_t first_byte_pos,
                      int32_t stream_fragment_size, int32_t total_size);
   // No callback follows.

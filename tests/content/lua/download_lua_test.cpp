@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/format.h"
+#include "content/lua/download_lua_behaviour.h"
 #include "content/lua/lua_bundle_loader.h"
 #include "content/lua/lua_env.h"
 #include "content/lua/lua_types.h"
@@ -24,6 +25,7 @@ using Fault = sandbox::ContentServer::Fault;
 
 constexpr std::string_view kServed = "14/Hall/Android/big.bin";
 constexpr int kJobWaitMs = 100;
+constexpr std::string_view kFileName = "big.bin";
 
 // Every byte differs from its neighbours, so that a resume from the wrong place shows.
 std::string Payload() {
@@ -35,7 +37,7 @@ std::string Payload() {
 class ScriptDownload : public test::EngineTest {
  public:
   ScriptDownload()
-      : platform_(Settings(), data_.Path(), data_.Path() / "packaged"),
+      : platform_(Settings(), data_.Path() / "data", data_.Path() / "packaged"),
         sandbox_({.content_folder = content_.Path(), .tables_folder = test::SourceFolder() / "assets/tables"}) {
     sandbox_.Content().Put(kServed, payload);
     host_ = &Node::Create("LuaHost").Add<QelMain>();
@@ -44,10 +46,20 @@ class ScriptDownload : public test::EngineTest {
           if (path != "Assets/GameRes/Hall/LuaBytes/Main.lua.bytes") return std::nullopt;
           std::string source = R"(
             dones, last_ok, last_code = 0, nil, nil
+            progress, fragments, longest, asked = {}, 0, 0, nil
             downloader = QelExtension.DownloadLuaBehaviour.Bind(Node.Create("Downloader", nil), {
+              OnProgress = function(self, fraction) progress[#progress + 1] = fraction end,
               OnDone = function(self, ok, code, error)
-                if code ~= 0 then dones, last_ok, last_code = dones + 1, ok, code end
+                if code ~= 0 then dones, last_ok, last_code = dones + 1, ok, code return end
+                fragments = fragments + 1
+                longest = math.max(longest, downloader:GetDownloadLength())
+                asked = downloader:GetRawRequest()
               end })
+            -- Whether the fractions heard rise to 1 and never fall.
+            function Rising()
+              for i = 2, #progress do if progress[i] < progress[i - 1] then return false end end
+              return #progress > 0 and progress[#progress] == 1
+            end
           )";
           return LuaBundleLoader::Encrypt(source);
         },
@@ -63,10 +75,10 @@ class ScriptDownload : public test::EngineTest {
   using EngineFixture::Step;
 
   // Runs one download to its end, and answers how it ended: ok and the code.
-  std::pair<bool, int> Download(int first_byte) {
+  std::pair<bool, int> Download(int first_byte, int fragment_bytes = 4096) {
     const double before = Number("dones");
-    host_->DoString(Format("downloader:StartDownload('{0}/{1}', '{2}', {3}, 4096, {4})",
-                           sandbox_.ClientSettings().geolocation_url, kServed, File().string(), first_byte,
+    host_->DoString(Format("downloader:StartDownload('{0}/{1}', '{2}', {3}, {4}, {5})",
+                           sandbox_.ClientSettings().geolocation_url, kServed, kFileName, first_byte, fragment_bytes,
                            payload.size()));
     Await("the download's end", [&] { return Number("dones") > before; });
     return {Number("last_ok ~= nil and last_ok and 1 or 0") == 1, static_cast<int>(Number("last_code"))};
@@ -82,7 +94,9 @@ class ScriptDownload : public test::EngineTest {
     return value;
   }
 
-  std::filesystem::path File() const { return data_.Path() / "big.bin"; }
+  std::filesystem::path File() const { return data_.Path() / "data" / kFileName; }
+  void Run(const std::string& text) { host_->DoString(text); }
+  std::string Url() const { return Format("{0}/{1}", sandbox_.ClientSettings().geolocation_url, kServed); }
   sandbox::ContentServer& Server() { return sandbox_.Content(); }
 
   const std::string payload = Payload();
@@ -103,6 +117,66 @@ TEST_F(ScriptDownload, AStreamResumesFromTheBytesOnDiskAndAWholeOneIsWrittenAtTh
   std::filesystem::remove(File());
   EXPECT_EQ(Download(-1), (std::pair{true, 200}));
   EXPECT_EQ(ReadFile(File()), payload);
+}
+
+// A download, like a script's other files, is written within the data folder and nowhere else; a name outside it is
+// a script error, and leaves the download that runs to go on.
+TEST_F(ScriptDownload, ADownloadIsWrittenOnlyWithinTheDataFolder) {
+  const std::filesystem::path outside = File().parent_path().parent_path() / "outside.bin";
+  Run(Format("downloader:StartDownload('{0}', 'big.bin', -1, 0, 0)", Url()));
+  for (const std::string& name :
+       {outside.generic_string(), std::string("../outside.bin"), std::string("a/../../outside.bin")}) {
+    try {
+      Run(Format("downloader:StartDownload('{0}', '{1}', -1, 0, 0)", Url(), name));
+      ADD_FAILURE() << name << " was taken";
+    } catch (const ScriptError& error) {
+      EXPECT_NE(std::string(error.what()).find("not a name within the data folder"), std::string::npos) << error.what();
+    }
+  }
+  Await("the download's end", [&] { return Number("dones") == 1; });
+  EXPECT_EQ(Number("last_ok and last_code or 0"), 200);
+  EXPECT_EQ(ReadFile(File()), payload);
+  EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+// What a script sees of a download as it runs: the fractions rising to 1, from the bytes on disk on for a stream,
+// each fragment no longer than it asked, and the request's address; and once it is stopped, nothing more.
+TEST_F(ScriptDownload, AScriptSeesTheDownloadsProgressUntilItEndsOrIsStopped) {
+  WriteFileAtomically(File(), payload.substr(0, 10'000));
+  EXPECT_EQ(Download(10'000), (std::pair{true, 1}));
+  EXPECT_EQ(Number("Rising() and 1 or 0"), 1);
+  EXPECT_GE(Number("progress[1]"), 10'000.0 / payload.size());
+  EXPECT_LE(Number("progress[1]"), 14'096.0 / payload.size());
+  EXPECT_GE(Number("fragments"), 40'000 / 4096);
+  EXPECT_EQ(Number("longest"), 4096);
+  EXPECT_EQ(Number("asked == '" + Url() + "' and 1 or 0"), 1);
+  EXPECT_EQ(Number("(downloader:GetRawRequest() == nil and downloader:GetDownloadLength() == -1) and 1 or 0"), 1);
+
+  std::filesystem::remove(File());
+  Run("progress = {}");
+  EXPECT_EQ(Download(-1), (std::pair{true, 200}));
+  EXPECT_EQ(Number("Rising() and 1 or 0"), 1);
+
+  Run(Format("downloader:StartDownload('{0}', 'stopped.bin', -1, 0, 0) downloader:StopDownload()", Url()));
+  Run(Format("downloader:StartDownload('{0}', 'cleared.bin', 0, 0, 0) downloader:Clear()", Url()));
+  EXPECT_EQ(Number("downloader:GetRawRequest() == nil and 1 or 0"), 1);
+  const double dones = Number("dones");
+  for (int frame = 0; frame < 10; ++frame) Step();
+  EXPECT_EQ(Number("dones"), dones);
+  EXPECT_FALSE(std::filesystem::exists(File().parent_path() / "stopped.bin"));
+  EXPECT_FALSE(std::filesystem::exists(File().parent_path() / "cleared.bin"));
+}
+
+// A stream may start at the first byte, in fragments of the default size when the script names none; a file that
+// cannot be written is a failure, whether whole or streamed.
+TEST_F(ScriptDownload, AStreamFromTheFirstByteStreamsAndAnUnwritableFileFails) {
+  EXPECT_EQ(Download(0, 0), (std::pair{true, 1}));
+  EXPECT_TRUE(ReadFile(File()) == payload);
+  EXPECT_EQ(Number("longest"), static_cast<double>(qel_extension::DownloadLuaBehaviour::kDefaultFragmentBytes));
+  std::filesystem::remove(File());
+  std::filesystem::create_directories(File() / "in the way");
+  EXPECT_EQ(Download(-1), (std::pair{false, 200}));
+  EXPECT_EQ(Download(0), (std::pair{false, 1}));
 }
 
 // Neither a failure's body nor the whole file in answer to a resume may be appended to what is on disk.

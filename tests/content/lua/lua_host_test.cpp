@@ -4,9 +4,16 @@
 #include <map>
 
 #include "base/json.h"
+#include "content/assets/asset_loader.h"
+#include "content/assets/context.h"
 #include "content/lua/lua_bundle_loader.h"
 #include "content/lua/lua_types.h"
 #include "content/lua/qel_main.h"
+#include "engine/game_time.h"
+#include "engine/template.h"
+#include "engine/trigger.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/toggle.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/client_events.h"
 #include "net/net_byte_array.h"
@@ -30,6 +37,7 @@ struct Probe {
   ~Probe() { --alive_; }
 };
 struct ProbeTag {};
+int probe_calls = 0;
 
 // How deep the lists and maps of a value go.
 int Nesting(const Value& value) {
@@ -52,6 +60,7 @@ void BindProbe() {
                 callback();
               })
       .Static("Nesting", [](const Value& value) { return Nesting(value); })
+      .Static("Count", [] { ++probe_calls; })
       .Static("Json", [](const Value& value) { return ToJson(value); })
       .RawStatic("RaiseDirectly", [](lua_State* state) -> int {
         Probe probe;
@@ -131,11 +140,13 @@ TEST_F(ScriptedHost, CallsTheBootScriptsHooksEachFrame) {
 
 TEST_F(ScriptedHost, RequiresModulesFromTheArchivesAndRunsHotFixesTwice) {
   AddScript("Assets/GameRes/Hall/LuaBytes/util/maths.lua.bytes", "return { double = function(x) return 2 * x end }");
-  AddScript("Assets/GameRes/Hall/LuaBytes/AppHotFix.lua.bytes", "hotfix_runs = (hotfix_runs or 0) + 1");
+  AddScript("Assets/GameRes/Hall/LuaBytes/AppHotFix.lua.bytes", "hotfix_runs = (hotfix_runs or 0) + 1 Probe.Count()");
+  probe_calls = 0;
   StartHost("local maths = require 'util.maths'; doubled = maths.double(21); require 'AppHotFix'");
   EXPECT_EQ(Number("doubled"), 42);
   // Once in the loader's own environment, once here as the module.
   EXPECT_EQ(Number("hotfix_runs"), 1);
+  EXPECT_EQ(probe_calls, 2);
   EXPECT_THROW(Run("require 'missing.module'"), ScriptError);
 }
 
@@ -374,6 +385,303 @@ TEST_F(ScriptedHost, PassesFramesAndBusEventsToTheirHooks) {
   EXPECT_EQ(Number("got"), 20'009);
   Bus().SendMessage(msg_type::CLIENT_INNERGAME_OPENCLOSE);
   Run("assert(event == 'CLIENT_INNERGAME_OPENCLOSE')");
+}
+
+// Each pointer behaviour calls the function of its own name on the table it was bound to, with the table and the
+// event; a plain function hears the event alone. Remove takes the node's own behaviours of that kind and leaves its
+// children's; RemoveBehaviour takes the one.
+TEST_F(ScriptedHost, EachPointerBehaviourHearsItsOwnEventsUntilRemoved) {
+  StartHost("");
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Item { objectName: "pad"; x: 100; y: 100; width: 600; height: 400
+        Item { objectName: "inner"; x: 400; y: 300; width: 100; height: 50 }
+      }
+    })");
+  Node& pad = made.Child("pad");
+  host_->GetEnv()->SetGlobal("pad", [&](lua_State* state) { lua::Push(state, pad); });
+  host_->GetEnv()->SetGlobal("inner", [&](lua_State* state) { lua::Push(state, made.Child("inner")); });
+  Run(R"(
+    heard, bound = {}, {}
+    local function Hear(what) if heard[#heard] ~= what then heard[#heard + 1] = what end end
+    for behaviour, hook in pairs({OvixClickLuaBehaviour = 'OnPointerClick', OvixOnBeginDragLuaBehaviour = 'OnBeginDrag',
+        OvixOnDragLuaBehaviour = 'OnDrag', OvixOnEndDragLuaBehaviour = 'OnEndDrag',
+        OvixPointerDownLuaBehaviour = 'PointerDown', OvixPointerEnterLuaBehaviour = 'PointEnter',
+        OvixPointerExitLuaBehaviour = 'PointExit', OvixPointerUpLuaBehaviour = 'PointerUp'}) do
+      local listener = {}
+      listener[hook] = function(self, event)
+        Hear(self == listener and event.pointerId ~= nil and hook or hook .. ' without its table')
+      end
+      bound[behaviour] = QelExtension[behaviour].Bind(pad, listener)
+    end
+    QelExtension.OvixClickLuaBehaviour.Bind(pad, function(event)
+      Hear('click ' .. event.clickCount .. ' at ' .. (event.position.x == event.pressPosition.x and 'press' or 'moved'))
+    end)
+    QelExtension.OvixClickLuaBehaviour.Bind(inner, function() Hear('inner click') end)
+    function Heard() local text = table.concat(heard, ', ') heard = {} return text end
+  )");
+  const auto heard = [&] {
+    Run("__heard = Heard()");
+    std::string text;
+    host_->GetEnv()->SetGlobal("__ignored", [&](lua_State* state) {
+      lua_getglobal(state, "__heard");
+      text = lua_tostring(state, -1);
+    });
+    return text;
+  };
+  Tap(pad);
+  EXPECT_EQ(heard(), "PointEnter, PointerDown, PointerUp, OnPointerClick, click 1 at press");
+  MovePointer(Vec2(1800, 1000));
+  Step();
+  EXPECT_EQ(heard(), "PointExit");
+  Pass(1);
+  Drag(pad, {0, 150});
+  const std::string dragged = heard();
+  EXPECT_TRUE(dragged.starts_with("PointEnter, PointerDown, OnBeginDrag, OnDrag, PointerUp")) << dragged;
+  EXPECT_TRUE(dragged.ends_with("OnEndDrag")) << dragged;
+  MovePointer(Vec2(1800, 1000));
+  Step();
+  heard();
+
+  Run("QelExtension.OvixClickLuaBehaviour.Remove(pad) QelExtension.OvixClickLuaBehaviour.Remove(nil)");
+  Run("QelExtension.OvixPointerEnterLuaBehaviour.RemoveBehaviour(bound.OvixPointerEnterLuaBehaviour)");
+  Step();
+  Pass(1);
+  Tap(pad);
+  EXPECT_EQ(heard(), "PointerDown, PointerUp");
+  Tap(made.Child("inner"));
+  EXPECT_EQ(heard(), "PointerDown, PointerUp, inner click") << "the child's own click stays";
+}
+
+// A behaviour's frame hooks run once a frame, its fixed hook at each fixed step, its trigger hooks at each contact
+// with the other trigger, and its destruction hook once, when its node goes; a table without them binds as well.
+TEST_F(ScriptedHost, ABehavioursHooksRunAsOftenAsTheirEvents) {
+  StartHost("");
+  Node& mover = Node::Create("Mover");
+  Node& bullet = Node::Create("Bullet");
+  for (Node* node : {&mover, &bullet}) {
+    Trigger& trigger = node->Add<Trigger>();
+    trigger.SetSensor(node == &bullet);
+    trigger.SetBox({-50, -50, 100, 100});
+  }
+  host_->GetEnv()->SetGlobal("mover", [&](lua_State* state) { lua::Push(state, mover); });
+  Run(R"(
+    updates, fixed, destroyed, enters, stays = 0, 0, 0, 0, 0
+    local hooks = {}
+    function hooks.Update(self) assert(self == hooks) updates = updates + 1 end
+    function hooks.FixedUpdate(self) assert(self == hooks) fixed = fixed + 1 end
+    function hooks.OnDestroy(self) assert(self == hooks) destroyed = destroyed + 1 end
+    function hooks.OnTriggerEnter(self, other) assert(self == hooks) enters = enters + 1 met = other:GetNode().name end
+    function hooks.OnTriggerStay(self, other) assert(other:GetNode().name == 'Bullet') stays = stays + 1 end
+    QelExtension.UpdateLuaBehaviour.Bind(mover, hooks)
+    QelExtension.DestroyLuaBehaviour.Bind(mover, hooks)
+    QelExtension.ColliderLuaBehaviour.Bind(mover, hooks)
+    QelExtension.UpdateLuaBehaviour.Bind(mover, {})
+    QelExtension.DestroyLuaBehaviour.Bind(mover, {})
+    QelExtension.ColliderLuaBehaviour.Bind(mover, {})
+  )");
+  for (int step = 0; step < 5; ++step) Step(game_time::kFixedStep);
+  EXPECT_EQ(Number("updates"), 5);
+  EXPECT_EQ(Number("fixed"), 5);
+  EXPECT_EQ(Number("enters"), 1);
+  EXPECT_EQ(Number("stays"), Number("fixed") - 1);
+  Run("assert(met == 'Bullet')");
+  EXPECT_EQ(Number("destroyed"), 0);
+  // Gone at the end of the frame, as every component is.
+  Run("QelExtension.UpdateLuaBehaviour.Remove(mover)");
+  Step();
+  EXPECT_LE(Number("updates"), 6);
+  const double updated = Number("updates");
+  StepFrames(2);
+  EXPECT_EQ(Number("updates"), updated) << "removed";
+  mover.Destroy();
+  StepFrames(2);
+  EXPECT_EQ(Number("destroyed"), 1);
+}
+
+// Widgets and tweens reached from a script: a toggle read and set, a widget the node lacks an error, and the tweens
+// carrying their nodes to where they were asked, a killed one no further.
+TEST_F(ScriptedHost, ScriptsSetTogglesAndTweenNodes) {
+  StartHost("");
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Toggle { objectName: "sound"; text: "音效" }
+      Item { objectName: "wheel"; width: 100; height: 100 }
+      Item { objectName: "held"; width: 100; height: 100 }
+    })");
+  host_->GetEnv()->SetGlobal("made", [&](lua_State* state) { lua::Push(state, made); });
+  const float start_x = made.Child("held").LocalPosition().x;
+  auto& sound = made.Child("sound").Require<ui::Toggle>();
+  sound.SetIsOn(false);
+  Run(R"(
+    sound = made:Child('sound'):GetToggle()
+    was_on = sound:IsOn()
+    sound:SetIsOn(true)
+    made:Child('wheel'):DORotate(90, 0.5)
+    made:Child('wheel'):DOMove(30, -20, 0.5)
+    made:Child('wheel'):DOFade(0.25, 0.5)
+    made:Child('held'):DOMove(100, 0, 0.5)
+  )");
+  EXPECT_TRUE(sound.IsOn());
+  EXPECT_EQ(Number("(not was_on and sound:IsOn()) and 1 or 0"), 1);
+  EXPECT_THROW(Run("made:Child('wheel'):GetToggle()"), ScriptError);
+  Pass(0.25);
+  Run("made:Child('held'):DOKill()");
+  const float held_x = made.Child("held").LocalPosition().x;
+  Pass(0.5);
+  Node& wheel = made.Child("wheel");
+  EXPECT_EQ(wheel.LocalEuler(), Vec3(0, 0, 90)) << "turned in the screen's plane only";
+  EXPECT_NEAR(wheel.LocalPosition().x, 30, 0.01);
+  EXPECT_NEAR(wheel.LocalPosition().y, -20, 0.01);
+  EXPECT_NEAR(wheel.Alpha(), 0.25, 0.01);
+  EXPECT_GT(held_x, start_x + 1);
+  EXPECT_LT(held_x, 99);
+  EXPECT_EQ(made.Child("held").LocalPosition().x, held_x) << "killed halfway";
+}
+
+// A script's templates come from its own game first and the hall's resources after; one that neither has, and a text
+// that no archive holds, are nothing rather than a crash.
+TEST_F(ScriptedHost, ScriptsLoadTemplatesFromTheirGameOrTheHall) {
+  AddScript("Assets/GameRes/Hall/LuaBytes/Main.lua.bytes", "");
+  host_ = &Node::Create("LuaHost").Add<QelMain>();
+  std::vector<std::string> asked;
+  host_->InitWithScripts(
+      [this](const std::string& path) -> std::optional<std::string> {
+        const auto found = scripts_.find(path);
+        return found == scripts_.end() ? std::nullopt : std::optional(found->second);
+      },
+      [&](const std::string& path) -> std::shared_ptr<const Template> {
+        asked.push_back(path);
+        return path == "UIPrefab/Own"
+                   ? Template::Load((test::SourceFolder() / "assets/games/TapGame/UIPrefab/TapGame.qml").string())
+                   : nullptr;
+      },
+      "Hall");
+  Run("own = Game.LoadPrefab('UIPrefab/Own'):Instantiate(nil)");
+  EXPECT_EQ(Number("own:Child('btnTap') ~= nil and 1 or 0"), 1);
+  try {
+    Run("Game.LoadPrefab('UIPrefab/Nowhere')");
+    ADD_FAILURE() << "loaded";
+  } catch (const ScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find("no template UIPrefab/Nowhere"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{"UIPrefab/Own", "UIPrefab/Nowhere"}));
+  Context::Hall().loader = std::make_shared<AssetLoader>(Context::Hall());
+  test::ExpectError("No bundle manager for UIPrefab/Missing");
+  EXPECT_EQ(Number("(Context.Hall().Loader:LoadText('Lua/missing.txt') == nil and "
+                   "Context.Hall().Loader:LoadPrefab('UIPrefab/Missing') == nil) and 1 or 0"),
+            1);
+  Context::Hall().loader.reset();
+}
+
+// What the host hands its boot script: the nodes injected as globals, a reconnection's game data whole, and a bus
+// event that carries no frame left out; a host without scripts says so rather than running nothing.
+TEST_F(ScriptedHost, TheHostHandsTheBootScriptItsNodesAndItsEvents) {
+  AddScript("Assets/GameRes/Hall/LuaBytes/Main.lua.bytes", R"(
+    injected = panel.name
+    frames = 0
+    function OnReceiveNetData(reader) frames = frames + 1 end
+    function OnGameReconnected(data) reconnected = data end
+  )");
+  host_ = &Node::Create("LuaHost").Add<QelMain>();
+  host_->injections.push_back({"panel", Node::Create("Panel")});
+  host_->InitWithScripts(
+      [this](const std::string& path) -> std::optional<std::string> {
+        const auto found = scripts_.find(path);
+        return found == scripts_.end() ? std::nullopt : std::optional(found->second);
+      },
+      {}, "Hall");
+  Run("assert(injected == 'Panel')");
+  host_->OnGameReconnected(
+      std::string_view("seat\0"
+                       "3",
+                       6));
+  EXPECT_EQ(Number("#reconnected"), 6);
+  Run("assert(reconnected == 'seat\\0' .. '3')");
+  Bus().SendMessage(msg_type::NET_RECEIVE_DATA, {}, Value("not a frame"));
+  EXPECT_EQ(Number("frames"), 0);
+
+  QelMain& bare = Node::Create("Bare").Add<QelMain>();
+  EXPECT_THROW(bare.DoString("x = 1"), ScriptError);
+  test::ExpectError("no loose script file Main");
+  EXPECT_THROW(bare.Init(nullptr, "Hall"), ScriptError) << "no boot script to require";
+}
+
+// A host closed while its node is hidden closes at once; it hears no more frames or events either way, and booted
+// again it hears each of them once.
+TEST_F(ScriptedHost, AClosedHostHearsNothingMore) {
+  QelMain& host = StartHost(R"(
+    updates, frames = 0, 0
+    function Update() updates = updates + 1 end
+    function OnReceiveNetData(reader) frames = frames + 1 end
+  )");
+  BinaryWriter writer;
+  writer.BeginFrame(20, 2);
+  const auto frame = writer.EndFrame();
+  const auto send = [&] {
+    Bus().SendMessage(msg_type::NET_RECEIVE_DATA, {},
+                      std::make_shared<const NetByteArray>(NetByteArray{{frame.begin(), frame.end()}}));
+  };
+  send();
+  Step();
+  EXPECT_EQ(Number("frames * 10 + updates"), 11);
+  lua::Function update = host.GetEnv()->GetGlobalFunction("Update");
+  host.GetNode().SetActive(false);
+  host.Destroy();
+  EXPECT_FALSE(host.IsInited()) << "hidden, it closes at once";
+  EXPECT_EQ(host.GetEnv(), nullptr);
+  EXPECT_FALSE(update);
+  send();
+  host.GetNode().SetActive(true);
+  Step();
+
+  // Booted again, it hears each frame once.
+  host.InitWithScripts(
+      [this](const std::string& path) -> std::optional<std::string> {
+        const auto found = scripts_.find(path);
+        return found == scripts_.end() ? std::nullopt : std::optional(found->second);
+      },
+      {}, "Hall");
+  send();
+  EXPECT_EQ(Number("frames"), 1);
+}
+
+// The plainer bindings answer as the host's own types do: each row is a script expression that must hold.
+TEST_F(ScriptedHost, TheBindingsAnswerAsTheirTypes) {
+  const test::TempFolder root;
+  const Platform platform(Settings(), root.Path() / "data", root.Path() / "packaged");
+  StartHost("");
+  Node& made = Make(R"(Item { width: 1920; height: 1080; InputField { objectName: "name" } })");
+  host_->GetEnv()->SetGlobal("made", [&](lua_State* state) { lua::Push(state, made); });
+  Context::Hall().lua_client = *host_;
+  Run("frame, time = Time.frameCount(), Time.time()");
+  StepFrames(3);
+  const char* holds[] = {
+      "Vector3.New(1, 2, 3):Add(Vector3.New(10, 20, 30)).z == 33",
+      "Vector3.New(1, 2, 3).x + Vector3.New(1, 2, 3).y == 3",
+      "Time.frameCount() - frame == 3",
+      "math.abs(Time.time() - time - 3 / 60) < 1e-4 and math.abs(Time.deltaTime() - 1 / 60) < 1e-4",
+      "SysDefines.UIPREFAB == 'UIPrefab/' and SysDefines.AUDIO == 'AudioPrefab/' and SysDefines.Version == 1",
+      "VornHelper.NumberFormat(1234567, 2) == '123.46万' and VornHelper.NumberFormatCurrency(1234567) == '1,234,567'",
+      "VornHelper.GetStringlength('珊瑚ab') == 6",
+      "Path.Combine('saves', 'slot.txt') == 'saves/slot.txt'",
+      "Path.GetFileName('saves/slot.txt') == 'slot.txt' and Path.GetDirectoryName('a/saves/slot.txt') == 'a/saves'",
+      "Directory.CreateDirectory('saves/slots') == nil and Directory.Exists('saves/slots')",
+      "not Directory.Exists('nowhere') and not File.Exists('saves')",
+      "made:Child('name'):GetInputField():GetNode() == made:Child('name')",
+      "made:Child('name'):GetInputField():Enabled()",
+      "Context.Hall() == Context.Hall() and Context.Hall() ~= Context.Game()",
+  };
+  for (const char* expression : holds) {
+    EXPECT_EQ(Number(std::string("(") + expression + ") and 1 or 0"), 1) << expression;
+  }
+  Run("made:Child('name'):GetInputField():SetText('珊瑚') Context.Hall().LuaClient:DoString('ran = 7')");
+  EXPECT_EQ(made.Child("name").Require<ui::InputField>().Text(), "珊瑚");
+  EXPECT_EQ(Number("ran"), 7);
+  EXPECT_TRUE(std::filesystem::is_directory(root.Path() / "data" / "saves" / "slots"));
+  Context::Hall().lua_client = {};
 }
 
 }  // namespace
