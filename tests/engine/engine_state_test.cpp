@@ -100,14 +100,14 @@ TEST(OneEngine, WhatAnEndingTaskStartsEndsWithItsEngine) {
 }
 
 // Sets its flag when the frame that holds it is destroyed.
-struct Alarm {
-  explicit Alarm(bool& gone) : gone(gone) {}
-  ~Alarm() { gone = true; }
+struct MarksItsEnd {
+  explicit MarksItsEnd(bool& gone) : gone(gone) {}
+  ~MarksItsEnd() { gone = true; }
   bool& gone;
 };
 
 Task Waits(bool& gone) {
-  const Alarm alarm(gone);
+  const MarksItsEnd mark(gone);
   co_await Seconds(100);
 }
 
