@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/graphic.h"
 #include "engine/node.h"
@@ -123,6 +124,153 @@ TEST_F(AnimatorTest, PunchAndShakeSwingAndEndWhereTheyBegan) {
   EXPECT_NEAR(node.LocalPosition().y, 20, kNear);
   EXPECT_FALSE(punch.IsAlive());
   EXPECT_FALSE(shake.IsAlive());
+}
+
+// Each axis moves by whole turns to end within half a turn of where it starts; a half turn exactly goes the way it was
+// given.
+TEST_F(AnimatorTest, RotateTurnsEachAxisAtMostHalfATurn) {
+  struct Case {
+    float from;
+    float to;
+    float turn;  // the way it goes, in degrees
+  };
+  const Case cases[] = {
+      {350, 10, 20},        {10, 350, -20}, {0, 179.5f, 179.5f}, {0, 180.5f, -179.5f}, {0, -179.5f, -179.5f},
+      {0, -180.5f, 179.5f}, {0, 180, 180},  {0, -180, -180},     {0, 730, 10},         {0, -730, -10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+    Node& node = Node::Create("turned");
+    node.SetLocalEuler(Vec3(c.from));
+    Animate(node).Rotate(Vec3(c.to), 0.5f).SetEase(Ease::Linear);
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+      Ticks(2);
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(TurnFrom(node.LocalEuler()[axis], c.from + c.turn * static_cast<float>(quarter) / 4), 0, kNear);
+      }
+    }
+    Ticks(2);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(TurnFrom(node.LocalEuler()[axis], c.to), 0, kNear);
+    node.Destroy();
+  }
+}
+
+// At a speed, a move along one axis and a fade take as long as their distance needs and no longer.
+TEST_F(AnimatorTest, OneValuesTweensAtASpeedTakeTheirDistancesTime) {
+  Node& across = Node::Create("across");
+  Node& up = Node::Create("up");
+  Node& faded = Node::Create("faded");
+  across.SetLocalPosition(Vec2(0, 0));
+  up.SetLocalPosition(Vec2(0, 0));
+  const Tween moves_across = Animate(across).MoveLocalX(10, 5).SetSpeedBased().SetEase(Ease::Linear);
+  const Tween moves_up = Animate(up).MoveLocalY(-10, 5).SetSpeedBased().SetEase(Ease::Linear);
+  const Tween fades = Animate(faded).Fade(0, 0.5f).SetSpeedBased().SetEase(Ease::Linear);
+  Ticks(31);
+  EXPECT_TRUE(moves_across.IsAlive());
+  EXPECT_TRUE(moves_up.IsAlive());
+  EXPECT_TRUE(fades.IsAlive());
+  Ticks(1);
+  EXPECT_FALSE(moves_across.IsAlive());
+  EXPECT_FALSE(moves_up.IsAlive());
+  EXPECT_FALSE(fades.IsAlive());
+  EXPECT_NEAR(across.LocalPosition().x, 10, kNear);
+  EXPECT_NEAR(up.LocalPosition().y, -10, kNear);
+  EXPECT_NEAR(faded.Alpha(), 0, kNear);
+}
+
+// A punch swings its time times its vibrato times, at least once, evenly through the tween and dying away: an eighth
+// and a quarter of the first swing in, it stands at sin(45 degrees) and the whole of the punch, less what has died.
+TEST_F(AnimatorTest, APunchSwingsAsOftenAsItsVibratoSays) {
+  enum class Kind { Scale, Position, Rotation };
+  struct Case {
+    Kind kind;
+    float seconds;
+    int vibrato;
+    int swings;
+  };
+  const Case cases[] = {
+      {Kind::Position, 2, 0, 1}, {Kind::Position, 1, 2, 2}, {Kind::Scale, 2, 0, 1},
+      {Kind::Scale, 1, 2, 2},    {Kind::Rotation, 1, 2, 2}, {Kind::Rotation, 2, -3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << ": " << c.seconds << " s, " << c.vibrato);
+    Node& node = Node::Create("punched");
+    node.SetLocalPosition(Vec2(0, 0));
+    constexpr float kPunch = 8;
+    const auto punched = [&] {
+      switch (c.kind) {
+        case Kind::Scale:
+          return node.LocalScale().x - 1;
+        case Kind::Position:
+          return node.LocalPosition().x;
+        case Kind::Rotation:
+          return node.LocalEuler().z;
+      }
+      return 0.0f;
+    };
+    switch (c.kind) {
+      case Kind::Scale:
+        Animate(node).PunchScale(Vec3(kPunch, kPunch, 0), c.seconds, c.vibrato);
+        break;
+      case Kind::Position:
+        Animate(node).PunchPosition({kPunch, 0}, c.seconds, c.vibrato);
+        break;
+      case Kind::Rotation:
+        Animate(node).PunchRotation({0, 0, kPunch}, c.seconds, c.vibrato);
+        break;
+    }
+    const float swing = c.seconds / static_cast<float>(c.swings);
+    const int eighth = static_cast<int>(std::lround(swing / 8 / kTick));
+    Ticks(eighth);
+    EXPECT_NEAR(punched(), kPunch * (1 - 1.0f / (8 * c.swings)) * std::sqrt(0.5f), kNear);
+    Ticks(eighth);
+    EXPECT_NEAR(punched(), kPunch * (1 - 1.0f / (4 * c.swings)), kNear);
+    node.Destroy();
+  }
+}
+
+// A shake without randomness jumps between points about its start, each straight opposite the last and nearer by
+// equal steps, as many as its swings and at least two, and from each to the next in a straight line, ending on the
+// start.
+TEST_F(AnimatorTest, AShakeJumpsToEachSideInTurnComingNearer) {
+  struct Case {
+    int vibrato;
+    int points;
+  };
+  const Case cases[] = {{8, 4}, {4, 2}, {2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "vibrato " << c.vibrato);
+    constexpr float kStrength = 30;
+    constexpr float kSeconds = 0.5f;
+    Node& node = Node::Create("shaken");
+    node.SetLocalPosition(Vec2(10, 20));
+    const auto offset = [&] { return Vec2(node.LocalPosition()) - Vec2(10, 20); };
+    Animate(node).ShakePosition(kStrength, kSeconds, c.vibrato, 0);
+    const int ticks_a_point = static_cast<int>(std::lround(kSeconds / static_cast<float>(c.points) / kTick));
+    ASSERT_GE(ticks_a_point, 2);
+    std::vector<Vec2> seen;
+    for (int tick = 1; tick <= ticks_a_point * c.points; ++tick) {
+      Ticks(1);
+      seen.push_back(offset());
+    }
+    // The first point lies in any direction: the others follow from it.
+    const float first_reach = kStrength * (1 - 1.0f / static_cast<float>(c.points));
+    ASSERT_NEAR(glm::length(seen[ticks_a_point - 1]), first_reach, kNear);
+    const Vec2 direction = seen[ticks_a_point - 1] / first_reach;
+    std::vector<Vec2> points(c.points + 1, Vec2(0));
+    for (int i = 1; i < c.points; ++i) {
+      const float reach = kStrength * (1 - static_cast<float>(i) / static_cast<float>(c.points));
+      points[i] = (i % 2 == 1 ? reach : -reach) * direction;
+    }
+    for (int tick = 1; tick <= ticks_a_point * c.points; ++tick) {
+      const int point = tick / ticks_a_point;
+      const float between = static_cast<float>(tick % ticks_a_point) / static_cast<float>(ticks_a_point);
+      const Vec2 expected = point < c.points ? glm::mix(points[point], points[point + 1], between) : Vec2(0);
+      EXPECT_NEAR(seen[tick - 1].x, expected.x, kNear) << "tick " << tick;
+      EXPECT_NEAR(seen[tick - 1].y, expected.y, kNear) << "tick " << tick;
+    }
+    node.Destroy();
+  }
 }
 
 TEST_F(AnimatorTest, ATweenDiesWithItsNode) {

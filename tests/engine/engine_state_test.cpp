@@ -99,6 +99,41 @@ TEST(OneEngine, WhatAnEndingTaskStartsEndsWithItsEngine) {
   EXPECT_FALSE(fired);
 }
 
+// Sets its flag when the frame that holds it is destroyed.
+struct MarksItsEnd {
+  explicit MarksItsEnd(bool& gone) : gone(gone) {}
+  ~MarksItsEnd() { gone = true; }
+  bool& gone;
+};
+
+Task Waits(bool& gone) {
+  const MarksItsEnd mark(gone);
+  co_await Seconds(100);
+}
+
+// Starts a task when the frame that holds it is destroyed.
+struct StartsATaskOnLeaving {
+  explicit StartsATaskOnLeaving(bool& gone) : gone(gone) {}
+  ~StartsATaskOnLeaving() { frame::StartTask(Waits(gone)); }
+  bool& gone;
+};
+
+Task HoldsATaskStarter(bool& gone) {
+  const StartsATaskOnLeaving starter(gone);
+  co_await Seconds(100);
+}
+
+// A task that an ending task starts is ended with the engine too, and its frame with whatever it holds is destroyed.
+TEST(OneEngine, ATaskThatAnEndingTaskStartsIsDestroyedWithItsEngine) {
+  bool gone = false;
+  {
+    const Engine engine(Headless());
+    frame::StartTask(HoldsATaskStarter(gone));
+    EXPECT_FALSE(gone);
+  }
+  EXPECT_TRUE(gone);
+}
+
 // Whatever one engine's components leave in what it keeps, even with no hook of theirs to take it out, the next
 // engine starts without it; and a hook that runs as the engine ends still finds it.
 TEST(OneEngine, WhatTheLayersAboveKeepForAnEngineGoesWithIt) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input.h"
@@ -200,6 +201,236 @@ TEST_F(PointerTest, TwoFingersAreTwoTouches) {
   Touch(1, {500, 300}, false);
   Step();
   EXPECT_TRUE(input::Touches().empty());
+}
+
+constexpr const char* kKindNames[] = {"BeginDrag",  "Cancel", "Deselect", "Drag",   "Drop",          "EndDrag",
+                                      "Initialize", "Move",   "Click",    "Down",   "Enter",         "Exit",
+                                      "Up",         "Scroll", "Select",   "Submit", "UpdateSelected"};
+
+std::string Text(Vec2 point) {
+  return "(" + std::to_string(static_cast<int>(point.x)) + "," + std::to_string(static_cast<int>(point.y)) + ")";
+}
+
+// Writes down what each node hears, with where it is, where its press was and how far it moved, as offsets from
+// `origin`; a click with its count.
+class Told {
+ public:
+  explicit Told(Vec2 origin) : origin_(origin) {}
+  void Listen(Node& node, std::initializer_list<PointerKind> kinds, bool places = false) {
+    for (const PointerKind kind : kinds) {
+      node.OnPointer(kind, node, [this, &node, places](const PointerEvent& event) {
+        std::string line = node.Name() + " " + kKindNames[static_cast<int>(event.kind)];
+        if (event.kind == PointerKind::Click) line += " " + std::to_string(event.click_count);
+        if (places) {
+          line += " at " + Text(event.position - origin_) + " from " + Text(event.press_position - origin_) + " by " +
+                  Text(event.delta);
+        }
+        lines.push_back(line);
+      });
+    }
+  }
+  std::vector<std::string> Take() { return std::exchange(lines, {}); }
+  std::vector<std::string> lines;
+
+ private:
+  Vec2 origin_;
+};
+
+// What the frame says of the pointer holds for the frame in which it happened, and the first finger down is the
+// pointer.
+TEST_F(PointerTest, ThePointersStateIsThatOfTheFrameAndTheFirstFinger) {
+  Make(R"(Item { width: 1920; height: 1080 })");
+  Press({100, 100});
+  Step();
+  EXPECT_TRUE(input::PointerWentDown());
+  EXPECT_TRUE(input::PointerHeld());
+  EXPECT_FALSE(input::PointerWentUp());
+  MovePointer({300, 200});
+  Step();
+  EXPECT_FALSE(input::PointerWentDown()) << "nothing went down this frame";
+  EXPECT_TRUE(input::PointerHeld());
+  EXPECT_EQ(input::PointerPosition(), Vec2(300, 200)) << "a held pointer that moves is where it moved to";
+  Release();
+  Step();
+  EXPECT_TRUE(input::PointerWentUp());
+  EXPECT_FALSE(input::PointerHeld());
+  Step();
+  EXPECT_FALSE(input::PointerWentUp()) << "nothing went up this frame";
+
+  Touch(0, {100, 100}, true);
+  Touch(1, {500, 300}, true);
+  Step();
+  Touch(1, {500, 300}, false);
+  Step();
+  EXPECT_FALSE(input::PointerWentUp()) << "the second finger is not the pointer";
+  EXPECT_TRUE(input::PointerHeld());
+  EXPECT_THAT(input::Touches(), ElementsAre(Vec2(100, 100)));
+  // Lifted somewhere else than it went down, with no move reported between.
+  Touch(0, {700, 400}, false);
+  Step();
+  EXPECT_TRUE(input::PointerWentUp());
+  EXPECT_FALSE(input::PointerHeld());
+  EXPECT_EQ(input::PointerPosition(), Vec2(700, 400));
+}
+
+// A press that leaves its control and is let go of elsewhere is no click; one that comes back, or is let go of on a
+// part of the control, is.
+TEST_F(PointerTest, APressThatLeavesItsControlClicksOnlyIfLetGoOfOnIt) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Item { objectName: "ok"; x: 100; y: 100; width: 400; height: 200
+        Item { objectName: "label"; x: 300; y: 0; width: 100; height: 100 }
+      }
+    })");
+  Node& ok = made.Child("ok");
+  Told told(Vec2(0));
+  told.Listen(ok, {PointerKind::Down, PointerKind::Up, PointerKind::Click});
+  const Vec2 on = PointOf(ok);
+  const Vec2 off = on + Vec2(0, 500);
+  struct Case {
+    const char* name;
+    std::vector<Vec2> moves;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"let go of elsewhere", {off}, {"ok Down", "ok Up"}},
+      {"back on it", {off, on + Vec2(20, 0)}, {"ok Down", "ok Up", "ok Click 1"}},
+      {"on a part of it", {off, PointOf(made.Child("label"))}, {"ok Down", "ok Up", "ok Click 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pass(1);
+    Press(on);
+    Step();
+    for (const Vec2 move : c.moves) {
+      MovePointer(move);
+      Step();
+    }
+    Release();
+    Step();
+    EXPECT_EQ(told.Take(), c.heard);
+  }
+}
+
+// A drag begins once the pointer is the threshold away from where it went down, and not a little short of it; the
+// node that takes it hears each move by how far it went since the last, and the node under its end hears the drop.
+TEST_F(PointerTest, ADragBeginsAtItsThresholdAndTellsEachMoveAndWhereItEnds) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Item { objectName: "list"; width: 800; height: 800
+        Item { objectName: "cell"; width: 400; height: 200 }
+      }
+      Item { objectName: "bin"; x: 1000; y: 0; width: 400; height: 400 }
+      Item { objectName: "slider"; x: 1000; y: 600; width: 400; height: 200 }
+      Item { objectName: "handle"; x: 1500; y: 600; width: 200; height: 200 }
+    })");
+  Node& list = made.Child("list");
+  Node& cell = made.Child("cell");
+  const Vec2 at = PointOf(cell);
+  Told told(at);
+  told.Listen(list,
+              {PointerKind::InitializePotentialDrag, PointerKind::BeginDrag, PointerKind::Drag, PointerKind::EndDrag},
+              true);
+  told.Listen(cell, {PointerKind::Down, PointerKind::Up, PointerKind::Click});
+  told.Listen(made.Child("bin"), {PointerKind::Drop}, true);
+  // One node hears only the moves of a drag, another only its start and end.
+  told.Listen(made.Child("slider"), {PointerKind::Drag});
+  told.Listen(made.Child("handle"), {PointerKind::BeginDrag, PointerKind::EndDrag});
+
+  const auto drag = [&](Vec2 from, const std::vector<Vec2>& moves) {
+    Press(from);
+    Step();
+    for (const Vec2 move : moves) {
+      MovePointer(move);
+      Step();
+    }
+    Release();
+    Step();
+    return told.Take();
+  };
+  const std::string pressed = "list Initialize at (0,0) from (0,0) by (0,0)";
+  EXPECT_EQ(drag(at, {at + Vec2(6, 8)}),
+            (std::vector<std::string>{"cell Down", pressed, "cell Up", "list BeginDrag at (6,8) from (0,0) by (6,8)",
+                                      "list Drag at (6,8) from (0,0) by (6,8)",
+                                      "list EndDrag at (6,8) from (0,0) by (0,0)"}));
+  EXPECT_EQ(drag(at, {at + Vec2(0, 9.9f)}),
+            (std::vector<std::string>{"cell Down", pressed, "cell Up", "cell Click 1"}));
+
+  const Vec2 bin = PointOf(made.Child("bin")) - at;
+  EXPECT_EQ(
+      drag(at, {at + Vec2(0, 20), at + Vec2(0, 50), at + bin}),
+      (std::vector<std::string>{"cell Down", pressed, "cell Up", "list BeginDrag at (0,20) from (0,0) by (0,20)",
+                                "list Drag at (0,20) from (0,0) by (0,20)", "list Drag at (0,50) from (0,0) by (0,30)",
+                                "list Drag at " + Text(bin) + " from (0,0) by " + Text(bin - Vec2(0, 50)),
+                                "list EndDrag at " + Text(bin) + " from (0,0) by (0,0)",
+                                "bin Drop at " + Text(bin) + " from (0,0) by (0,0)"}));
+  // Taken by the list, the press is no click though it ends on the cell again.
+  EXPECT_EQ(
+      drag(at, {at + Vec2(0, 20), at}),
+      (std::vector<std::string>{"cell Down", pressed, "cell Up", "list BeginDrag at (0,20) from (0,0) by (0,20)",
+                                "list Drag at (0,20) from (0,0) by (0,20)", "list Drag at (0,0) from (0,0) by (0,-20)",
+                                "list EndDrag at (0,0) from (0,0) by (0,0)"}));
+
+  const Vec2 slider = PointOf(made.Child("slider"));
+  EXPECT_EQ(drag(slider, {slider + Vec2(0, 20), slider + Vec2(0, 40)}),
+            (std::vector<std::string>{"slider Drag", "slider Drag"}));
+  const Vec2 handle = PointOf(made.Child("handle"));
+  EXPECT_EQ(drag(handle, {handle + Vec2(0, 20)}), (std::vector<std::string>{"handle BeginDrag", "handle EndDrag"}));
+}
+
+// The pointer over a node is told once as it comes and once as it goes; a press selects what it lands on once, and
+// another takes the selection over, told each frame that it holds it; the wheel scrolls what it is over; a second
+// click counts two only on the same node and quickly; and what is drawn on top takes the pointer.
+TEST_F(PointerTest, HoverSelectionWheelAndDoubleTapsAreToldOnceEachWay) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Item { objectName: "a"; x: 100; y: 100; width: 200; height: 200 }
+      Item { objectName: "b"; x: 400; y: 100; width: 200; height: 200 }
+      Item { objectName: "under"; x: 700; y: 100; width: 200; height: 200; z: 1 }
+      Item { objectName: "over"; x: 700; y: 100; width: 200; height: 200 }
+    })");
+  Node& a = made.Child("a");
+  Node& b = made.Child("b");
+  Told told(Vec2(0));
+  for (Node* node : {&a, &b}) {
+    told.Listen(
+        *node, {PointerKind::Enter, PointerKind::Exit, PointerKind::Select, PointerKind::Deselect, PointerKind::Click});
+  }
+  int a_told_selected = 0;
+  a.OnPointer(PointerKind::UpdateSelected, a, [&](const PointerEvent&) { ++a_told_selected; });
+  told.Listen(b, {PointerKind::Scroll}, true);
+  told.Listen(made.Child("under"), {PointerKind::Click});
+  told.Listen(made.Child("over"), {PointerKind::Click});
+
+  MovePointer(PointOf(a));
+  Step();
+  MovePointer(PointOf(a) + Vec2(5, 5));
+  Step();
+  MovePointer(PointOf(b));
+  Step();
+  EXPECT_THAT(told.Take(), ElementsAre("a Enter", "a Exit", "b Enter"));
+
+  Pass(1);
+  Tap(a);
+  Tap(a);
+  const int told_while_tapping = a_told_selected;
+  EXPECT_GE(told_while_tapping, 3);
+  Tap(b);
+  EXPECT_THAT(told.Take(), ElementsAre("b Exit", "a Enter", "a Select", "a Click 1", "a Click 2", "a Exit", "b Enter",
+                                       "a Deselect", "b Select", "b Click 1"));
+  Step();
+  EXPECT_EQ(a_told_selected, told_while_tapping) << "only the selected node is told";
+  input::Select(&a);
+  EXPECT_THAT(told.Take(), ElementsAre("b Deselect", "a Select"));
+
+  Wheel("b", 2);
+  EXPECT_THAT(told.Take(), ElementsAre("b Scroll at " + Text(PointOf(b)) + " from (0,0) by (0,2)"));
+
+  Tap("under");
+  EXPECT_THAT(told.Take(), ElementsAre("b Exit", "a Deselect", "under Click 1"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/bare_frames.h"
@@ -209,6 +210,58 @@ TEST_F(TaskTest, ATaskMayStopAndStartOthersWhileTheFrameRunsThem) {
   EXPECT_FALSE(nested.IsRunning());
   Frames(2);
   EXPECT_EQ(marks_, (Marks{"late@2", "late@3"}));
+}
+
+Task WaitsOnce(TaskTest& test, std::string name, Wait wait) {
+  co_await std::move(wait);
+  test.Mark(name);
+}
+
+TEST_F(TaskTest, AWaitStartedBeforeTheFramesTasksRunLastsUntilTheNextFrame) {
+  // As an update does: the frame's time has moved on, and its tasks have yet to run.
+  frame::AdvanceTime(kStep);
+  frame::StartTask(WaitsOnce(*this, "next", NextFrame()));
+  frame::StartTask(WaitsOnce(*this, "none", Seconds(0)));
+  frame::StartTask(WaitsOnce(*this, "until", Until([] { return true; })));
+  frame::StartTask(WaitsOnce(*this, "end", EndOfFrame()));
+  frame::RunTasks();
+  frame::StepTweens(kStep);
+  frame::RunEndOfFrameTasks();
+  EXPECT_EQ(marks_, Marks{"end@1"});
+  Frame();
+  EXPECT_EQ(marks_, (Marks{"end@1", "next@2", "none@2", "until@2"}));
+}
+
+Task StartsAtTheEnd(TaskTest& test) {
+  co_await EndOfFrame();
+  test.Mark("first end");
+  frame::StartTask(WaitsOnce(test, "started at the end", EndOfFrame()));
+}
+
+TEST_F(TaskTest, AWaitForTheEndStartedAtTheEndIsForTheNextFramesEnd) {
+  frame::StartTask(StartsAtTheEnd(*this));
+  Frames(2);
+  EXPECT_EQ(marks_, (Marks{"first end@1", "started at the end@2"}));
+}
+
+Task WaitsOnAFailingCondition(int& asked, bool& gone) {
+  Alarm alarm(gone);
+  co_await Until([&asked]() -> bool {
+    ++asked;
+    throw std::runtime_error("no answer");
+  });
+  ADD_FAILURE() << "resumed past a condition that failed";
+}
+
+TEST_F(TaskTest, AConditionThatFailsIsLoggedOnceAndEndsItsTask) {
+  test::ExpectError("no answer");
+  int asked = 0;
+  bool gone = false;
+  const TaskHandle task = frame::StartTask(WaitsOnAFailingCondition(asked, gone));
+  Frames(3);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(task.IsRunning());
 }
 
 Task WaitsFor(TaskTest& test, TaskHandle other) {

@@ -1,6 +1,7 @@
 // The rules that everything relies on: the order of a frame, hooks, ownership and failures.
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -289,6 +290,81 @@ TEST_F(TreeTest, ClearingTheEngineRunsEveryDestroyHook) {
   Engine::Get().Clear();
   EXPECT_THAT(journal, ElementsAre("child OnDisable", "child OnDestroy"));
   EXPECT_EQ(Engine::Get().NodeCount(), before - 2);
+}
+
+// A component hidden before its first frame starts in the first frame that it runs in; one that has started never
+// starts again.
+TEST_F(TreeTest, AComponentStartsOnceInTheFirstFrameItRunsIn) {
+  Node& node = Node::Create("a");
+  node.Add<Journal>();
+  node.SetActive(false);
+  Step(0.02f);
+  node.SetActive(true);
+  journal.clear();
+  Step(0.02f);
+  EXPECT_THAT(journal, ElementsAre("a Start", "a FixedUpdate", "a Update", "a LateUpdate"));
+  node.SetActive(false);
+  node.SetActive(true);
+  journal.clear();
+  Step(0.02f);
+  EXPECT_THAT(journal, ElementsAre("a FixedUpdate", "a Update", "a LateUpdate"));
+}
+
+// When most of the components that take fixed updates stop, the ones still running go on taking them, and a stopped
+// one takes them again once it runs again.
+TEST_F(TreeTest, FixedUpdatesGoOnForThoseRunningWhenMostOfTheOthersStop) {
+  std::vector<Ref<Actor>> actors;
+  for (const char* name : {"a", "b", "c", "d", "e"}) actors.emplace_back(&Node::Create(name).Add<Actor>());
+  Step(0.02f);
+  for (size_t i = 1; i < actors.size(); ++i) actors[i]->SetEnabled(false);
+  Step(0.02f);
+  journal.clear();
+  Step(0.02f);
+  EXPECT_THAT(journal, ElementsAre("a F", "a U", "a L"));
+  actors[2]->SetEnabled(true);
+  journal.clear();
+  Step(0.02f);
+  EXPECT_THAT(journal, ElementsAre("a F", "c F", "a U", "c U", "a L", "c L"));
+}
+
+// A component destroyed on its own runs to the end of the frame and goes through its last hooks there; its node and
+// the node's other components stay.
+TEST_F(TreeTest, DestroyingOneComponentLeavesItsNodeAndTheOthers) {
+  Node& node = Node::Create("a");
+  Journal& doomed = node.Add<Journal>();
+  const Ref<Journal> doomed_ref(&doomed);
+  const Ref<Actor> other(&node.Add<Actor>());
+  Step(0.02f);
+  doomed.DestroyComponent();
+  journal.clear();
+  Step(0.02f);
+  EXPECT_THAT(journal, ElementsAre("a FixedUpdate", "a F", "a Update", "a U", "a LateUpdate", "a L", "a OnDisable",
+                                   "a OnDestroy"));
+  EXPECT_FALSE(node.Get<Journal>());
+  EXPECT_FALSE(doomed_ref) << "the component itself is gone";
+  journal.clear();
+  Step(0.02f);
+  EXPECT_THAT(journal, ElementsAre("a F", "a U", "a L"));
+  EXPECT_TRUE(other);
+  EXPECT_EQ(node.Get<Actor>().Get(), other.Get());
+}
+
+// Layouts settle from the innermost out within one frame: a column places its rows by the heights they take on in
+// that frame, whenever the column was made.
+TEST_F(TreeTest, NestedLayoutsSettleFromTheInsideOutInOneFrame) {
+  for (int made_after = 0; made_after < 2; ++made_after) {
+    SCOPED_TRACE(made_after ? "made after another" : "made first");
+    Node& column = Make(R"(
+      Column {
+        Row { objectName: "first"; Item { objectName: "tall"; width: 10; height: 10 } }
+        Row { objectName: "second"; Item { width: 10; height: 10 } }
+      })");
+    Step();
+    ASSERT_EQ(column.Child("second").Item().y(), 10);
+    column.Child("tall").Item().setHeight(50);
+    Step();
+    EXPECT_EQ(column.Child("second").Item().y(), 50);
+  }
 }
 
 }  // namespace
