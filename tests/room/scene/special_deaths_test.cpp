@@ -121,6 +121,47 @@ TEST_F(SpecialDeaths, EachKindOfKillTakesItsFishAndShowsItsEffectForItsTime) {
   }
 }
 
+// Once a kill is over, nothing of it is left on the screen: not its effect, nor the fire's burst, nor the bolts, nor
+// the fish king's sparks, one for each fish it strikes.
+TEST_F(SpecialDeaths, NothingOfAKillIsLeftOnTheScreenOnceItIsOver) {
+  struct Case {
+    int32_t reason;
+    float delay;
+    const char* effect;
+    size_t shown;  // of that effect while the kill runs
+    float over;    // seconds until the last of them goes
+  };
+  const Case cases[] = {
+      {special_deaths::kBlackHole, 0.5f, "Eff_heidong", 1, 2},
+      {special_deaths::kBlackHole, 3, "Eff_heidong", 1, 3},
+      {special_deaths::kFire, 0.5f, "Eff_FireFish_die", 1, 2},
+      {special_deaths::kLightning, 0.5f, "Eff_Lightning", 2, 0.5f},
+      {special_deaths::kFishKing, 0.5f, "Eff_FishKing", 2, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    ASSERT_TRUE(SeenAnywhere("Eff_").empty());
+    const RoomFishPtr source = AddFish(kSource, kClown, kStand);
+    const RoomFishPtr struck = AddFish(kStruck, kClown, kRise);
+    const RoomFishPtr other = AddFish(kStruck + 1, kClown, kLine);
+    Pass(0.5);
+    auto kill = std::make_shared<FunctionalFish>();
+    kill->func_fish = source;
+    kill->related_fish = {struck, other};
+    kill->reason = c.reason;
+    kill->delay_time = c.delay;
+    Bus().SendMessage(msg_type::ROOM_FUNCTIONAL_REMOVE_FISH, {}, Value(kill));
+    Step();
+    EXPECT_EQ(SeenAnywhere(c.effect).size(), c.shown);
+    Pass(c.over - 0.1f);
+    EXPECT_EQ(SeenAnywhere(c.effect).size(), c.shown);
+    Pass(0.2f);
+    EXPECT_TRUE(SeenAnywhere("Eff_").empty());
+    for (const RoomFishPtr& fish : {source, struck, other}) module_->RemoveFish(fish, FishRemoveReason::Expired);
+    Pass(3);
+  }
+}
+
 // A kill whose source has no object, or none yet, works from the middle of the sea: the fish king's spark flies
 // from there, the bolt grows from there, and the black hole pulls there. A struck fish that has no record is passed.
 TEST_F(SpecialDeaths, AKillWithoutItsSourceWorksFromTheMiddleOfTheSea) {
