@@ -66,6 +66,14 @@ TEST(FlatPose, TheNoseDecidesThePicture) {
       {"side-on row, right", FishBodyRotation(1, 1, true, kNoRotation), FishView::Side, false, 0},
       {"side-on row, left", FishBodyRotation(1, 1, false, kNoRotation), FishView::Side, true, 0},
       {"facing the player", FishBodyRotation(2, 1, true, kNoRotation), FishView::Side, false, 0},
+      // A room of the tilted view tips a side-on body 40 degrees about the screen's x: the side-on row, whose nose
+      // points half right and 0.87 away, then dives atan2(-0.87 sin 40, 0.5) = 48.07 degrees; a row turned by its
+      // path is tipped 20 degrees the other way, so that one swimming right and away dives
+      // atan2(-0.71 sin 20, 0.71) = 18.88 degrees.
+      {"side-on row, tilted room, right", FishBodyRotation(1, 2, true, kNoRotation), FishView::Side, false, -48.07f},
+      {"side-on row, tilted room, left", FishBodyRotation(1, 2, false, kNoRotation), FishView::Side, true, 48.07f},
+      {"path row, tilted room", FishBodyRotation(4, 2, true, Heading({1, 0, 1})), FishView::Side, false, -18.88f},
+      {"path row, flat room", FishBodyRotation(4, 1, true, Heading({1, 0, 1})), FishView::Side, false, 0},
   };
   for (const Case& c : cases) {
     const FlatPose pose = FlatPoseOf(c.body, c.view);

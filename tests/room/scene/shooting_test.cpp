@@ -10,6 +10,7 @@
 #include "room/model/room_bullet.h"
 #include "room/scene/bullet_spawn.h"
 #include "room/scene/fishing_site_self.h"
+#include "room/scene/scene_lookup.h"
 #include "tests/room/scene/scene_fixture.h"
 
 namespace coral::test {
@@ -213,6 +214,8 @@ TEST_F(Shooting, ABulletPointsTheWayItFliesAndAPenetratingOneFliesOn) {
     EXPECT_NEAR(std::remainder(DirectionOf(from, to) - (object->GetNode().Angle() + Bullet::kRestAngle), 360.0), 0, 1);
     Pass(0.5);
     EXPECT_TRUE(BulletSpawn::Instance()->FindBulletById(shot->BulletId()));
+    EXPECT_TRUE(SceneLookup().IsBulletOnScreen(shot->BulletId()));
+    EXPECT_FALSE(SceneLookup().IsBulletOnScreen(shot->BulletId() + 1000));
     module_->RemoveBullet(shot->BulletId(), false);
   }
 }

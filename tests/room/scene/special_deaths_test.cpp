@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "content/assets/audio_manager.h"
+#include "engine/clip_player.h"
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
 #include "room/model/fish_events.h"
@@ -107,6 +109,7 @@ TEST_F(SpecialDeaths, EachKindOfKillTakesItsFishAndShowsItsEffectForItsTime) {
     // The black hole pulls the struck fish round into the hole, shrinking it to nothing.
     if (c.reason == special_deaths::kBlackHole) {
       ASSERT_TRUE(struck_object->GetNode().Get<BlackHoleMove>());
+      EXPECT_EQ(struck_object->GetNode().Require<ClipPlayer>().Speed(), BlackHoleMove::kAnimSpeed) << "it flails";
       Pass(BlackHoleMove::kDurationMax);
       EXPECT_NEAR(glm::distance(Vec2(struck_object->GetNode().LocalPosition()), Vec2(source_at)), 0, 0.5);
       EXPECT_NEAR(struck_object->GetNode().LocalScale().x, 0, 1e-3);
@@ -159,6 +162,47 @@ TEST_F(SpecialDeaths, NothingOfAKillIsLeftOnTheScreenOnceItIsOver) {
     EXPECT_TRUE(SeenAnywhere("Eff_").empty());
     for (const RoomFishPtr& fish : {source, struck, other}) module_->RemoveFish(fish, FishRemoveReason::Expired);
     Pass(3);
+  }
+}
+
+// The black hole's pull spirals a thing into the hole from wherever it stands: it starts where it was, its distance
+// to the hole shrinks evenly with its scale, it goes round the hole anticlockwise at one even pace, 600 to 1,200
+// degrees in all, and it faces 30 degrees short of its bearing from the hole.
+TEST_F(SpecialDeaths, TheBlackHolePullsInASpiralFromWhereverItStarts) {
+  const Vec2 hole(100, 50);
+  for (const Vec2 offset :
+       {Vec2(300, 0), Vec2(0, 300), Vec2(-300, 0), Vec2(0, -300), Vec2(-200, -200), Vec2(200, -1)}) {
+    SCOPED_TRACE(Format("{0} {1}", offset.x, offset.y));
+    Node& thing = Make("Item {}");
+    thing.SetLocalPosition(Vec3(hole + offset, 7));
+    auto& pull = thing.Add<BlackHoleMove>();
+    pull.target_pos = Vec3(hole, 0);
+    pull.Begin();
+    const float start = glm::degrees(std::atan2(offset.y, offset.x));
+    const float radius = glm::length(offset);
+    // How far round the hole it has gone, and the share of the way in.
+    const auto bearing = [&] {
+      const Vec2 at = Vec2(thing.LocalPosition()) - hole;
+      return glm::degrees(std::atan2(at.y, at.x));
+    };
+    const auto share = [&] { return 1 - glm::distance(Vec2(thing.LocalPosition()), hole) / radius; };
+    Step();
+    EXPECT_LT(glm::distance(Vec2(thing.LocalPosition()), hole + offset), 25) << "it starts where it stood";
+    const float first = share();
+    ASSERT_GT(first, 0);
+    const float total = static_cast<float>(std::remainder(bearing() - start, 360.0)) / first;
+    EXPECT_GE(total, BlackHoleMove::kDegreeMin * 0.97f);
+    EXPECT_LE(total, BlackHoleMove::kDegreeMax * 1.03f);
+    for (int second = 0; second < 3; ++second) {
+      Pass(1);
+      SCOPED_TRACE(second);
+      const float now = share();
+      EXPECT_NEAR(std::remainder(bearing() - (start + now * total), 360.0), 0, 3);
+      EXPECT_NEAR(thing.LocalScale().x, 1 - now, 1e-3);
+      EXPECT_NEAR(std::remainder(thing.LocalEuler().z - (bearing() - 30), 360.0), 0, 0.01);
+      EXPECT_EQ(thing.LocalPosition().z, 7);
+    }
+    thing.Destroy();
   }
 }
 
