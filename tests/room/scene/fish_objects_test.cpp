@@ -623,6 +623,10 @@ TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) 
   Pass(0.4);
   EXPECT_FALSE(burnt.GetNode().ActiveSelf());
   EXPECT_FALSE(Shown("Eff_Littlefishfire"));
+  // The pool gives the object out again without the last life's flames.
+  Fish& next = make(5);
+  EXPECT_EQ(&next.GetNode(), &burnt.GetNode());
+  EXPECT_TRUE(SeenAnywhere("Eff_").empty());
 }
 
 // The older form on a small template of its own, standing under the spawner: a body under "rotate", and a clip of
@@ -668,7 +672,9 @@ TEST_F(OlderFish, ItStandsAndFacesAsTheSpawnersObjectOfItsFish) {
       EXPECT_NEAR(glm::distance(older.GetNode().LocalPosition(), shown.LocalPosition()), 0, 0.01);
       EXPECT_NEAR(std::remainder(older.GetNode().LocalEuler().z - shown.LocalEuler().z, 360.0), 0, 0.01);
       EXPECT_EQ(older.GetNode().Child("rotate").LocalScale(), Vec3(path == kBack ? -1 : 1, 1, 1));
-      EXPECT_EQ(older.GetNode().LocalScale(), Vec3(1));
+      older.GetNode().SetLocalScale(3);
+      older.OnUpdate();
+      EXPECT_EQ(older.GetNode().LocalScale(), Vec3(1)) << "the room's scale";
       EXPECT_EQ(older.CheckOutOfScreen(), path != kRise) << "the rising fish starts below the screen";
       older.GetNode().SetLocalPosition(Vec3(5000, 0, 0));
       EXPECT_FALSE(older.CheckOutOfScreen());
@@ -699,10 +705,12 @@ TEST_F(OlderFish, AHitFlashesForTheOwnPlayerAndPlaysItsClipAsTheRowAllows) {
       EXPECT_EQ(Float(older, ui::Sprite::kHit), 1);
       EXPECT_NE(Clips(older).CurrentClip(), "hit") << "within two seconds";
       Pass(0.15);
-      EXPECT_EQ(Float(older, ui::Sprite::kHit), 1);
+      older.Hit(true);
       Pass(0.1);
+      EXPECT_EQ(Float(older, ui::Sprite::kHit), 1) << "a second hit flashes for its own fifth";
+      Pass(0.15);
       EXPECT_EQ(Float(older, ui::Sprite::kHit), 0);
-      Pass(1.4);
+      Pass(1.3);
       older.Hit(false);
       EXPECT_EQ(Clips(older).CurrentClip() == "hit", c.clip);
     }
@@ -750,6 +758,29 @@ TEST_F(OlderFish, ItIcesUnderAFreezeAndIdlesOnce) {
   }
 }
 
+// A side-on row's fish faces the way it swims, and a frozen one keeps facing the way it swam.
+TEST_F(OlderFish, AFrozenSideOnFishKeepsFacingTheWayItSwam) {
+  TFishHelper::LoadData({TFish{.Id = kClown, .Model = "Clownfish", .Rotate = 1, .ViewFloor = 1}});
+  int32_t id = 0;
+  for (const int32_t path : {kLine, kBack}) {
+    SCOPED_TRACE(path);
+    const RoomFishPtr fish = AddFish(++id, kClown, path);
+    Fish& older = Older(id, true);
+    const float facing = path == kLine ? 1 : -1;
+    Pass(0.2);
+    older.OnUpdate();
+    Pass(0.2);
+    older.OnUpdate();
+    ASSERT_EQ(older.GetNode().Child("rotate").LocalScale().x, facing);
+    fish->AddTimeRate(time_helper::GetServerTimestamp(), 1000, 0, 1);
+    for (int frame = 0; frame < 3; ++frame) {
+      Step();
+      older.OnUpdate();
+      EXPECT_EQ(older.GetNode().Child("rotate").LocalScale().x, facing) << frame;
+    }
+  }
+}
+
 // A player's catch plays its death once and goes after it; any other removal goes at once. A special kill plays the
 // death over and over, holds off any other removal, dissolves a burnt fish to nothing and takes its flames with it.
 // Shown again, as a pool gives it out, the object starts whole: its scale, its clips' pace, its flash and its dissolve
@@ -794,12 +825,16 @@ TEST_F(OlderFish, ItsRemovalsAndItsNextShowing) {
     EXPECT_FALSE(burnt_node);
     EXPECT_TRUE(SeenAnywhere("Eff_").empty());
 
-    Fish& again = Older(1, combine);
-    again.Hit(true);
+    const RoomFishPtr late = AddFish(2, kClown, kLine, 4);
+    Fish& again = Older(2, combine);
+    Pass(3.5);
+    again.OnUpdate();
+    ASSERT_EQ(Clips(again).CurrentClip(), "idle");
     again.CastFrozenEffect(true);
     again.GetNode().SetLocalScale(3);
     again.FunctionalRemove(special_death::kBurnt, 5, true);
-    Pass(1);
+    Pass(0.4);
+    again.Hit(true);
     again.GetNode().SetActive(false);
     again.GetNode().SetActive(true);
     EXPECT_TRUE(again.IsValid());
@@ -808,7 +843,8 @@ TEST_F(OlderFish, ItsRemovalsAndItsNextShowing) {
     EXPECT_EQ(Float(again, ui::Sprite::kHit), 0);
     EXPECT_EQ(Float(again, ui::Sprite::kDissolve), ui::Sprite::kWhole);
     again.OnUpdate();
-    EXPECT_NE(Clips(again).CurrentClip(), "idle") << "not idled yet at a tenth of its life";
+    EXPECT_EQ(Clips(again).CurrentClip(), "idle") << "it idles again in its new showing";
+    module_->RemoveFish(late, FishRemoveReason::Expired);
     again.GetNode().Destroy();
     module_->RemoveFish(module_->GetFishById(1), FishRemoveReason::Expired);
     Pass(2);

@@ -193,6 +193,7 @@ TEST_F(Shooting, AnUnlockedBulletHitsTheLiveFishItEntersAndPassesThroughADyingOn
       "the bullet at the dying fish", [&] { return glm::distance(ScreenOf(object->GetNode()), at) < 20; }, 1.5);
   EXPECT_TRUE(fish->GetNode().ActiveSelf()) << "the death still plays";
   StepFrames(3);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kHit), 0) << "nor does it flash";
   EXPECT_TRUE(through->waiting_hit_fish_list.empty());
 }
 
