@@ -273,6 +273,11 @@ TEST_F(Seats, AnotherPlayersSeatShowsThePlayerAndTurnsItsBarrelsAsTheySend) {
   EXPECT_NEAR(off(1, 40), 0, 1e-3);
   EXPECT_NEAR(off(2, 70), 0, 1e-3);
   EXPECT_EQ(seat.GetCannoCtrl(2)->shoot_angle, 70);
+  // A lock sent with the angles turns its own clone barrel to the fish, and the one without a lock keeps its angle.
+  AddFish(7, kClown, kStand);
+  other->SetRotationAngle({40, 70}, {0, 7});
+  EXPECT_NEAR(off(1, 40), 0, 1e-3);
+  EXPECT_GT(std::abs(std::remainder(seat.GetCannoCtrl(2)->shoot_angle - 70, 360.0)), 5) << "turned to the fish";
 
   seat.PlayerLeave();
   Step();
