@@ -73,6 +73,33 @@ TEST_F(BulletObjects, ANetStandsWhereTheBulletWasLevelAtItsEndAndTurnedAtAPenetr
   EXPECT_TRUE(Nets("Web").empty());
 }
 
+// What a hit leaves on the screen goes again: the bullet at once, its nets once they have played (a penetrating hit's
+// flash in half a second, the net at its end in 0.7 s), and the next hit shows its own nets alone, not the last
+// ones again.
+TEST_F(BulletObjects, NothingOfAHitIsLeftOnTheScreenOnceItsNetsHavePlayed) {
+  for (const Vec2 point : {Vec2(1800, 300), Vec2(200, 300)}) {
+    SCOPED_TRACE(point.x);
+    const RoomBulletPtr shot = FireAt(point);
+    StepFrames(3);
+    const std::string bullet = Format("Bullet_0{0}", shot->cannon_id - 1);
+    ASSERT_EQ(SeenAnywhere(bullet).size(), 1u);
+    Bus().Send(PenetratingWeb{.Bullet = shot, .IsShowNet = true});
+    ASSERT_TRUE(module_->RemoveBullet(shot->BulletId(), true));
+    EXPECT_TRUE(SeenAnywhere(bullet).empty());
+    EXPECT_EQ(SeenAnywhere("CT_Web").size(), 1u);
+    EXPECT_EQ(SeenAnywhere("Web").size(), 1u);
+    Pass(0.45);
+    EXPECT_EQ(SeenAnywhere("CT_Web").size(), 1u);
+    Pass(0.1);
+    EXPECT_TRUE(SeenAnywhere("CT_Web").empty());
+    EXPECT_EQ(SeenAnywhere("Web").size(), 1u);
+    Pass(0.2);
+    EXPECT_TRUE(SeenAnywhere("Web").empty());
+    EXPECT_TRUE(SeenAnywhere("CT_Web").empty());
+    Pass(0.5);
+  }
+}
+
 // The live bullets, the oldest first, and the one spawner: a second one goes at once, and a spawner that has gone is
 // no one's instance. A bullet made without its player is refused.
 TEST_F(BulletObjects, TheSpawnerListsItsBulletsAndIsTheOnlyOne) {

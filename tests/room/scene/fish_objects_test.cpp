@@ -2,9 +2,12 @@
 
 #include "base/format.h"
 #include "content/assets/object_pool_manager.h"
+#include "engine/clip_player.h"
 #include "engine/screen.h"
 #include "engine/template.h"
+#include "engine/widgets/sprite.h"
 #include "framework/core/message_center.h"
+#include "framework/core/time_helper.h"
 #include "net/protocol/room/room_records.h"
 #include "room/model/fish_events.h"
 #include "room/model/functional_fish.h"
@@ -14,6 +17,7 @@
 #include "room/scene/fish_pose.h"
 #include "room/scene/lightning_chain.h"
 #include "room/scene/scene_lookup.h"
+#include "room/scene/special_death.h"
 #include "room/scene/special_deaths.h"
 #include "tests/room/scene/scene_fixture.h"
 
@@ -62,6 +66,14 @@ TEST(FlatPose, TheNoseDecidesThePicture) {
       {"side-on row, right", FishBodyRotation(1, 1, true, kNoRotation), FishView::Side, false, 0},
       {"side-on row, left", FishBodyRotation(1, 1, false, kNoRotation), FishView::Side, true, 0},
       {"facing the player", FishBodyRotation(2, 1, true, kNoRotation), FishView::Side, false, 0},
+      // A room of the tilted view tips a side-on body 40 degrees about the screen's x: the side-on row, whose nose
+      // points half right and 0.87 away, then dives atan2(-0.87 sin 40, 0.5) = 48.07 degrees; a row turned by its
+      // path is tipped 20 degrees the other way, so that one swimming right and away dives
+      // atan2(-0.71 sin 20, 0.71) = 18.88 degrees.
+      {"side-on row, tilted room, right", FishBodyRotation(1, 2, true, kNoRotation), FishView::Side, false, -48.07f},
+      {"side-on row, tilted room, left", FishBodyRotation(1, 2, false, kNoRotation), FishView::Side, true, 48.07f},
+      {"path row, tilted room", FishBodyRotation(4, 2, true, Heading({1, 0, 1})), FishView::Side, false, -18.88f},
+      {"path row, flat room", FishBodyRotation(4, 1, true, Heading({1, 0, 1})), FishView::Side, false, 0},
   };
   for (const Case& c : cases) {
     const FlatPose pose = FlatPoseOf(c.body, c.view);
@@ -611,6 +623,232 @@ TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) 
   Pass(0.4);
   EXPECT_FALSE(burnt.GetNode().ActiveSelf());
   EXPECT_FALSE(Shown("Eff_Littlefishfire"));
+  // The pool gives the object out again without the last life's flames.
+  Fish& next = make(5);
+  EXPECT_EQ(&next.GetNode(), &burnt.GetNode());
+  EXPECT_TRUE(SeenAnywhere("Eff_").empty());
+}
+
+// The older form on a small template of its own, standing under the spawner: a body under "rotate", and a clip of
+// each name that it plays.
+class OlderFish : public SceneTest {
+ protected:
+  Fish& Older(int32_t id, bool combine, int32_t config = kClown) {
+    Node& node = Make(R"(Item {
+        Item { objectName: "rotate"; Sprite { id: body; objectName: "body"; width: 20; height: 10 } }
+        Clips {
+          initial: "Swim"
+          Clip { name: "Swim"; length: 0.5; loop: true; Track { target: body; property: "scale"; keys: [1, 1.1, 1] } }
+          Clip { name: "hit"; length: 0.3; next: "Swim"; Track { target: body; property: "scale"; keys: [1, 1.2, 1] } }
+          Clip { name: "idle"; length: 0.3; next: "Swim"; Track { target: body; property: "scale"; keys: [1, 0.9, 1] } }
+          Clip { name: "die"; length: 0.3; Track { target: body; property: "scale"; keys: [1, 1.3, 1] } }
+        }
+    })");
+    node.SetParent(Spawner().GetNode(), false);
+    Fish& fish = combine ? static_cast<Fish&>(node.Add<FishCombine>()) : node.Add<Fish>();
+    fish.fish_id = id;
+    fish.config_id = config;
+    fish.InitFish();
+    return fish;
+  }
+  static const ClipPlayer& Clips(const Fish& fish) { return fish.GetNode().Require<ClipPlayer>(); }
+  static float Float(const Fish& fish, std::string_view name) {
+    return fish.GetNode().FindDeep("body")->Require<ui::Sprite>().GetFloat(name);
+  }
+};
+
+// Either form stands where the spawner's own object of its fish stands, turned and mirrored as it is: a fish going
+// right is drawn as it was made, one going left mirrored about its "rotate" part alone.
+TEST_F(OlderFish, ItStandsAndFacesAsTheSpawnersObjectOfItsFish) {
+  int32_t id = 0;
+  for (const bool combine : {false, true}) {
+    for (const int32_t path : {kLine, kBack, kRise}) {
+      SCOPED_TRACE(Format("{0} {1}", combine ? "combined" : "single", path));
+      AddFish(++id, kClown, path);
+      Fish& older = Older(id, combine);
+      Pass(0.5);
+      older.OnUpdate();
+      const Node& shown = Spawner().FindFishById(id)->GetNode();
+      EXPECT_NEAR(glm::distance(older.GetNode().LocalPosition(), shown.LocalPosition()), 0, 0.01);
+      EXPECT_NEAR(std::remainder(older.GetNode().LocalEuler().z - shown.LocalEuler().z, 360.0), 0, 0.01);
+      EXPECT_EQ(older.GetNode().Child("rotate").LocalScale(), Vec3(path == kBack ? -1 : 1, 1, 1));
+      older.GetNode().SetLocalScale(3);
+      older.OnUpdate();
+      EXPECT_EQ(older.GetNode().LocalScale(), Vec3(1)) << "the room's scale";
+      EXPECT_EQ(older.CheckOutOfScreen(), path != kRise) << "the rising fish starts below the screen";
+      older.GetNode().SetLocalPosition(Vec3(5000, 0, 0));
+      EXPECT_FALSE(older.CheckOutOfScreen());
+    }
+  }
+}
+
+// The own player's hit flashes the fish for a fifth of a second, another's does not; a hit plays the hit clip once in
+// two seconds unless the row forbids it (mode 2 of its controls; the others do not).
+TEST_F(OlderFish, AHitFlashesForTheOwnPlayerAndPlaysItsClipAsTheRowAllows) {
+  struct Case {
+    std::vector<int32_t> controls;
+    bool clip;
+  };
+  const Case cases[] = {{{}, true}, {{2}, false}, {{0, 1, 3}, true}};
+  int32_t id = 0;
+  for (const bool combine : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(Format("{0} {1}", combine ? "combined" : "single", c.controls.size()));
+      TFishHelper::LoadData({TFish{.Id = kClown, .Model = "Clownfish", .ViewFloor = 1, .AnimControl = c.controls}});
+      AddFish(++id, kClown, kStand);
+      Fish& older = Older(id, combine);
+      older.Hit(false);
+      EXPECT_EQ(Float(older, ui::Sprite::kHit), 0);
+      EXPECT_EQ(Clips(older).CurrentClip() == "hit", c.clip);
+      Pass(0.5);
+      older.Hit(true);
+      EXPECT_EQ(Float(older, ui::Sprite::kHit), 1);
+      EXPECT_NE(Clips(older).CurrentClip(), "hit") << "within two seconds";
+      Pass(0.15);
+      older.Hit(true);
+      Pass(0.1);
+      EXPECT_EQ(Float(older, ui::Sprite::kHit), 1) << "a second hit flashes for its own fifth";
+      Pass(0.15);
+      EXPECT_EQ(Float(older, ui::Sprite::kHit), 0);
+      Pass(1.3);
+      older.Hit(false);
+      EXPECT_EQ(Clips(older).CurrentClip() == "hit", c.clip);
+    }
+  }
+}
+
+// A freeze of the room ices the fish and stops its clips until it thaws; a slowdown for another reason does neither.
+// It idles once, at the share of its life drawn at its showing.
+TEST_F(OlderFish, ItIcesUnderAFreezeAndIdlesOnce) {
+  for (const bool combine : {false, true}) {
+    SCOPED_TRACE(combine);
+    const RoomFishPtr fish = AddFish(combine ? 2 : 1, kClown, kLine, 10);
+    Fish& older = Older(fish->fish_id, combine);
+    fish->AddTimeRate(time_helper::GetServerTimestamp(), 1000, 0, 2);
+    Step();
+    older.OnUpdate();
+    EXPECT_EQ(Float(older, ui::Sprite::kIce), 0);
+    EXPECT_EQ(Clips(older).Speed(), 1);
+    Pass(1.1);
+    fish->AddTimeRate(time_helper::GetServerTimestamp(), 1000, 0, 1);
+    Step();
+    older.OnUpdate();
+    EXPECT_EQ(Float(older, ui::Sprite::kIce), 1);
+    EXPECT_EQ(Float(older, ui::Sprite::kFrost), 1);
+    EXPECT_EQ(Clips(older).Speed(), 0);
+    Pass(1.1);
+    older.OnUpdate();
+    EXPECT_EQ(Float(older, ui::Sprite::kIce), 0);
+    EXPECT_EQ(Float(older, ui::Sprite::kFrost), 0);
+    EXPECT_EQ(Clips(older).Speed(), 1);
+
+    // Before any share that it may draw, then past the last.
+    const RoomFishPtr idler = AddFish(3 + fish->fish_id, kClown, kLine, 10);
+    Fish& idling = Older(idler->fish_id, combine);
+    Pass(0.1);
+    idling.OnUpdate();
+    EXPECT_NE(Clips(idling).CurrentClip(), "idle");
+    Pass(8.4);
+    idling.OnUpdate();
+    EXPECT_EQ(Clips(idling).CurrentClip(), "idle");
+    Pass(0.4);
+    ASSERT_NE(Clips(idling).CurrentClip(), "idle");
+    idling.OnUpdate();
+    EXPECT_NE(Clips(idling).CurrentClip(), "idle") << "once";
+  }
+}
+
+// A side-on row's fish faces the way it swims, and a frozen one keeps facing the way it swam.
+TEST_F(OlderFish, AFrozenSideOnFishKeepsFacingTheWayItSwam) {
+  TFishHelper::LoadData({TFish{.Id = kClown, .Model = "Clownfish", .Rotate = 1, .ViewFloor = 1}});
+  int32_t id = 0;
+  for (const int32_t path : {kLine, kBack}) {
+    SCOPED_TRACE(path);
+    const RoomFishPtr fish = AddFish(++id, kClown, path);
+    Fish& older = Older(id, true);
+    const float facing = path == kLine ? 1 : -1;
+    Pass(0.2);
+    older.OnUpdate();
+    Pass(0.2);
+    older.OnUpdate();
+    ASSERT_EQ(older.GetNode().Child("rotate").LocalScale().x, facing);
+    fish->AddTimeRate(time_helper::GetServerTimestamp(), 1000, 0, 1);
+    for (int frame = 0; frame < 3; ++frame) {
+      Step();
+      older.OnUpdate();
+      EXPECT_EQ(older.GetNode().Child("rotate").LocalScale().x, facing) << frame;
+    }
+  }
+}
+
+// A player's catch plays its death once and goes after it; any other removal goes at once. A special kill plays the
+// death over and over, holds off any other removal, dissolves a burnt fish to nothing and takes its flames with it.
+// Shown again, as a pool gives it out, the object starts whole: its scale, its clips' pace, its flash and its dissolve
+// as made, alive, and idling again. (Made outside a pool, each goes by being destroyed.)
+TEST_F(OlderFish, ItsRemovalsAndItsNextShowing) {
+  for (const bool combine : {false, true}) {
+    SCOPED_TRACE(combine);
+    AddFish(1, kClown, kStand);
+    Fish& caught = Older(1, combine);
+    const Ref<Node> caught_node = &caught.GetNode();
+    caught.RemoveFish(true);
+    EXPECT_FALSE(caught.IsValid());
+    EXPECT_EQ(Clips(caught).CurrentClip(), "die");
+    Pass(0.5);
+    EXPECT_FALSE(Clips(caught).IsPlaying()) << "once";
+    Pass(0.6);
+    EXPECT_TRUE(caught_node);
+    Pass(0.2);
+    EXPECT_FALSE(caught_node);
+    const Ref<Node> gone = &Older(1, combine).GetNode();
+    gone->Get<Fish>()->RemoveFish(false);
+    Step();
+    EXPECT_FALSE(gone);
+
+    Fish& burnt = Older(1, combine);
+    const Ref<Node> burnt_node = &burnt.GetNode();
+    burnt.FunctionalRemove(special_death::kBurnt, 1, true);
+    EXPECT_FALSE(burnt.IsValid());
+    burnt.RemoveFish(false);
+    Step();
+    ASSERT_TRUE(burnt_node) << "held by the kill";
+    ASSERT_EQ(SeenAnywhere("Eff_").size(), 1u);
+    Pass(0.6);
+    EXPECT_EQ(Clips(burnt).CurrentClip(), "die");
+    EXPECT_TRUE(Clips(burnt).IsPlaying()) << "over and over";
+    EXPECT_LT(Float(burnt, ui::Sprite::kDissolve), ui::Sprite::kWhole * 0.5f);
+    Pass(0.33);
+    ASSERT_TRUE(burnt_node);
+    EXPECT_GE(Float(burnt, ui::Sprite::kDissolve), 0);
+    EXPECT_LT(Float(burnt, ui::Sprite::kDissolve), 0.5f);
+    Pass(0.1);
+    EXPECT_FALSE(burnt_node);
+    EXPECT_TRUE(SeenAnywhere("Eff_").empty());
+
+    const RoomFishPtr late = AddFish(2, kClown, kLine, 4);
+    Fish& again = Older(2, combine);
+    Pass(3.5);
+    again.OnUpdate();
+    ASSERT_EQ(Clips(again).CurrentClip(), "idle");
+    again.CastFrozenEffect(true);
+    again.GetNode().SetLocalScale(3);
+    again.FunctionalRemove(special_death::kBurnt, 5, true);
+    Pass(0.4);
+    again.Hit(true);
+    again.GetNode().SetActive(false);
+    again.GetNode().SetActive(true);
+    EXPECT_TRUE(again.IsValid());
+    EXPECT_EQ(again.GetNode().LocalScale(), Vec3(1));
+    EXPECT_EQ(Clips(again).Speed(), 1);
+    EXPECT_EQ(Float(again, ui::Sprite::kHit), 0);
+    EXPECT_EQ(Float(again, ui::Sprite::kDissolve), ui::Sprite::kWhole);
+    again.OnUpdate();
+    EXPECT_EQ(Clips(again).CurrentClip(), "idle") << "it idles again in its new showing";
+    module_->RemoveFish(late, FishRemoveReason::Expired);
+    again.GetNode().Destroy();
+    module_->RemoveFish(module_->GetFishById(1), FishRemoveReason::Expired);
+    Pass(2);
+  }
 }
 
 TEST_F(SceneTest, ThePathPreviewSwimsItsLapAndDrawsNearerPointsLarger) {

@@ -18,6 +18,7 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/progress_tables.h"
 #include "content/tables/room_tables.h"
+#include "engine/engine.h"
 #include "engine/scenes.h"
 #include "engine/screen.h"
 #include "framework/core/singleton.h"
@@ -185,6 +186,20 @@ class SceneTest : public EngineTest {
       if (child->ActiveSelf() && child->Name().starts_with(name)) shown.push_back(child);
     }
     return shown;
+  }
+
+  // Every node of the engine's tree whose name begins with `name` and that the player sees: shown with all that holds
+  // it, wherever it stands. What a pool has taken back waits below its hidden parking and is not seen.
+  static std::vector<Ref<Node>> SeenAnywhere(std::string_view name) {
+    std::vector<Ref<Node>> seen;
+    std::vector<Ref<Node>> open{&Engine::Get().Root()};
+    while (!open.empty()) {
+      const Ref<Node> node = open.back();
+      open.pop_back();
+      if (node->ActiveInHierarchy() && node->Name().starts_with(name)) seen.push_back(node);
+      for (const Ref<Node>& child : node->Children()) open.push_back(child);
+    }
+    return seen;
   }
 
   // A fish announced now, that lives `seconds`, without a frame after it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
@@ -144,6 +146,7 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
   TPathWayPointsHelper::LoadData(
       {TPathWayPoints{.Id = 4, .key = "Stand", .points = {{static_cast<int32_t>(cannon.x - 960), 200, 0}}}});
   AddFish(9, kClown, kStand);
+  AddFish(1, kClown, kStand);
   // A shot to the left first: the beam that times out still goes, and is reported, straight up.
   Press({200, 700});
   StepFrames(3);
@@ -178,7 +181,10 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
   Pass(1);
   ASSERT_EQ(requests_->energy_shots.size(), 1u);
   EXPECT_EQ(requests_->energy_shots[0].first, 90);
-  EXPECT_EQ(requests_->energy_shots[0].second, std::vector<int32_t>{9});
+  std::vector<int32_t> touched = requests_->energy_shots[0].second;
+  std::ranges::sort(touched);
+  EXPECT_EQ(touched, (std::vector<int32_t>{1, 9})) << "fish 1, the lowest number, as any other";
+  EXPECT_TRUE(SeenAnywhere("LaserCollider").empty()) << "the beam's sweep is over";
   Pass(1.5);
   EXPECT_EQ(seat.LaserState(), 0);
   EXPECT_FALSE(Shown("Eff_LaserGun"));

@@ -230,6 +230,62 @@ TEST_F(Seats, TheBarrelAndTheGunValueFollowTheSeatsPlayerOnly) {
   EXPECT_EQ(GunValueShown(own_seat), own_value);
 }
 
+// Another player's seat shows their level and name and a barrel without the own seat's lock marker; a tap on the
+// player opens their card and a second closes it, as does a press anywhere off the widgets. Their barrel turns to
+// each angle they send: the main barrel alone, or under a clone each clone barrel to its own. Once the seat has gone,
+// what the player sends reaches it no more.
+TEST_F(Seats, AnotherPlayersSeatShowsThePlayerAndTurnsItsBarrelsAsTheySend) {
+  Seat(0, kOwnUser);
+  const RoomPlayerPtr other = Seat(1, kBesideUser);
+  other->level = 12;
+  other->nick_name = "Marlin";
+  FishingSiteCtrl& seat = SeatFor(other);
+  EXPECT_EQ(seat.GetNode().FindDeep("txtLevel")->Require<ui::Label>().Text(), "LV12");
+  EXPECT_EQ(seat.GetNode().FindDeep("txtName")->Require<ui::Label>().Text(), "Marlin");
+  EXPECT_FALSE(seat.GetCannoCtrl(0)->LockMarker());
+
+  Node& card = *seat.GetNode().FindDeep("imgRoomPlayerInfo");
+  ASSERT_FALSE(card.ActiveSelf());
+  Node& player = *seat.GetNode().FindDeep("btnRoomPlayerInfo");
+  Tap(player);
+  EXPECT_TRUE(card.ActiveSelf());
+  Tap(player);
+  EXPECT_FALSE(card.ActiveSelf());
+  Tap(player);
+  ASSERT_TRUE(card.ActiveSelf());
+  Press({960, 540});
+  Step();
+  Release();
+  EXPECT_FALSE(card.ActiveSelf());
+
+  // How far a barrel stands from the angle sent, in degrees either way.
+  const auto off = [&](int32_t index, float sent) {
+    return std::remainder(seat.GetCannoCtrl(index)->Model()->LocalEuler().z - (sent - CannonCtrl::kRestAngle), 360.0);
+  };
+  other->SetRotationAngle({30, 60}, {0, 0});
+  EXPECT_NEAR(off(0, 30), 0, 1e-3);
+  EXPECT_EQ(seat.GetCannoCtrl(0)->shoot_angle, 30);
+  seat.UseItem(ItemOf(EnumItemEffectType::Cloned), 5'000);
+  Step();
+  ASSERT_EQ(seat.CannonCount(), 3);
+  other->SetRotationAngle({40, 70}, {0, 0});
+  EXPECT_NEAR(off(0, 30), 0, 1e-3);
+  EXPECT_NEAR(off(1, 40), 0, 1e-3);
+  EXPECT_NEAR(off(2, 70), 0, 1e-3);
+  EXPECT_EQ(seat.GetCannoCtrl(2)->shoot_angle, 70);
+  // A lock sent with the angles turns its own clone barrel to the fish, and the one without a lock keeps its angle.
+  AddFish(7, kClown, kStand);
+  other->SetRotationAngle({40, 70}, {0, 7});
+  EXPECT_NEAR(off(1, 40), 0, 1e-3);
+  EXPECT_GT(std::abs(std::remainder(seat.GetCannoCtrl(2)->shoot_angle - 70, 360.0)), 5) << "turned to the fish";
+
+  seat.PlayerLeave();
+  Step();
+  other->SetRotationAngle({50}, {0});
+  Bus().Send(OtherUsedLaser{.Player = other, .Angle = 90});
+  Step();
+}
+
 // A seat is found by its server seat from its start until it goes, and reports where its barrel stands.
 TEST_F(Seats, ASeatIsFoundByItsServerSeatUntilItGoes) {
   FishingSiteCtrl& own = SeatFor(Seat(0, kOwnUser));
@@ -246,6 +302,21 @@ TEST_F(Seats, ASeatIsFoundByItsServerSeatUntilItGoes) {
   Step();
   EXPECT_EQ(FishingSiteCtrl::ForServerSeat(3), nullptr);
   EXPECT_EQ(FishingSiteCtrl::ForServerSeat(0), &own);
+
+  // A seat made again for its player takes the place of the one there; a player who leaves takes it away; there is
+  // no seat for no player.
+  const Ref<Node> first = &own.GetNode();
+  FishingSiteCtrl& again = SeatFor(own.room_player);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(FishingSiteCtrl::ForServerSeat(0), &again);
+  const Ref<Node> second = &again.GetNode();
+  seat_factory::RemoveSeat(again.room_player);
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(FishingSiteCtrl::ForServerSeat(0), nullptr);
+  ExpectError("无法放置座位");
+  EXPECT_EQ(seat_factory::CreateSeat(nullptr), nullptr);
+  seat_factory::RemoveSeat(nullptr);
 }
 
 // Another player's laser fires at once along its angle from that player's seat, and from no other.

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "engine/screen.h"
+#include "engine/widgets/sprite.h"
 #include "room/model/fish_events.h"
 #include "room/model/room_bullet.h"
 #include "room/scene/bullet_spawn.h"
 #include "room/scene/fishing_site_self.h"
+#include "room/scene/scene_lookup.h"
 #include "tests/room/scene/scene_fixture.h"
 
 namespace coral::test {
@@ -160,6 +162,65 @@ TEST_F(Shooting, ABulletEnteringAFishReportsTheHitThroughTheRoom) {
   EXPECT_FALSE(BulletSpawn::Instance()->FindBulletById(42));
 }
 
+// An unlocked bullet hits whichever live fish it enters, not only fish 1, the lowest number, which swims elsewhere; the
+// own player's hit flashes the fish. A fish that is caught and plays its death is no target: a bullet flies through.
+TEST_F(Shooting, AnUnlockedBulletHitsTheLiveFishItEntersAndPassesThroughADyingOne) {
+  Seat(0, kOwnUser);
+  SeatFor(module_->Playerself());
+  AddFish(1, kClown, kLine);
+  const RoomFishPtr target = AddFish(2, kClown, kStand);
+  Pass(0.1);
+  const Ref<FishBase> fish = Spawner().FindFishById(2);
+  ASSERT_TRUE(fish);
+  const ui::Sprite& body = fish->GetNode().FindDeep("body")->Require<ui::Sprite>();
+  ASSERT_EQ(body.GetFloat(ui::Sprite::kHit), 0);
+  const Vec2 at = ScreenOf(fish->GetNode());
+  FireAt(at);
+  const RoomBulletPtr shot = requests_->bullets.back();
+  AwaitHit(shot);
+  EXPECT_EQ(shot->waiting_hit_fish_list.front().first, 2);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kHit), 1);
+
+  Pass(0.3);
+  module_->RemoveFish({.Fish = target, .DeltaGold = 20, .Player = module_->Playerself()}, FishRemoveReason::Expired);
+  Step();
+  ASSERT_TRUE(fish->GetNode().ActiveSelf()) << "the death plays";
+  FireAt(at);
+  const RoomBulletPtr through = requests_->bullets.back();
+  const Ref<Bullet> object = BulletSpawn::Instance()->FindBulletById(through->BulletId());
+  ASSERT_TRUE(object);
+  Await(
+      "the bullet at the dying fish", [&] { return glm::distance(ScreenOf(object->GetNode()), at) < 20; }, 1.5);
+  EXPECT_TRUE(fish->GetNode().ActiveSelf()) << "the death still plays";
+  StepFrames(3);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kHit), 0) << "nor does it flash";
+  EXPECT_TRUE(through->waiting_hit_fish_list.empty());
+}
+
+// A bullet's picture points the way it flies, and a penetrating bullet flies on while it is on the screen.
+TEST_F(Shooting, ABulletPointsTheWayItFliesAndAPenetratingOneFliesOn) {
+  FishingSiteCtrl& seat = SeatFor(Seat(0, kOwnUser));
+  for (const bool penetrating : {false, true}) {
+    SCOPED_TRACE(penetrating);
+    const RoomBulletPtr shot = controller_->CreateVirtualBulletForPlayerSelf(
+        static_cast<int32_t>(seat.GetCannoCtrl(0)->shoot_angle) - 30, 0, penetrating, 0);
+    ASSERT_TRUE(shot);
+    const Ref<Bullet> object = BulletSpawn::Instance()->FindBulletById(shot->BulletId());
+    ASSERT_TRUE(object);
+    StepFrames(2);
+    const Vec2 from = ScreenOf(object->GetNode());
+    StepFrames(3);
+    const Vec2 to = ScreenOf(object->GetNode());
+    ASSERT_GT(glm::distance(from, to), 5);
+    EXPECT_NEAR(std::remainder(DirectionOf(from, to) - (object->GetNode().Angle() + Bullet::kRestAngle), 360.0), 0, 1);
+    Pass(0.5);
+    EXPECT_TRUE(BulletSpawn::Instance()->FindBulletById(shot->BulletId()));
+    EXPECT_TRUE(SceneLookup().IsBulletOnScreen(shot->BulletId()));
+    EXPECT_FALSE(SceneLookup().IsBulletOnScreen(shot->BulletId() + 1000));
+    module_->RemoveBullet(shot->BulletId(), false);
+  }
+}
+
 // Two fish in one place, so that a bullet enters both in one step: a locked bullet hits its own alone, whichever of
 // the two it meets first.
 TEST_F(Shooting, ALockedBulletPassesTheOtherFishAndHitsItsOwn) {
@@ -170,6 +231,21 @@ TEST_F(Shooting, ALockedBulletPassesTheOtherFishAndHitsItsOwn) {
     ASSERT_EQ(shot->waiting_hit_fish_list.size(), 1u) << lock;
     EXPECT_EQ(shot->waiting_hit_fish_list.front().first, lock);
   }
+}
+
+// A bullet whose fish goes in mid-flight flies on as it was launched, and hits the next fish it enters: here the other
+// of the two, which stands where the barrel aimed.
+TEST_F(Shooting, ABulletWhoseLockedFishGoesHitsTheNextFishItEnters) {
+  FishingSiteCtrl& seat = SeatBeforeTwoFish();
+  FireAt(ScreenOf(Spawner().FindFishById(7)->GetNode()));
+  AwaitHit(requests_->bullets.back());
+  Pass(0.3);
+  const RoomBulletPtr shot = ShootLockedOn(seat, 7);
+  StepFrames(2);
+  ASSERT_TRUE(shot->waiting_hit_fish_list.empty());
+  module_->RemoveFish(module_->GetFishById(7), FishRemoveReason::Expired);
+  AwaitHit(shot);
+  EXPECT_EQ(shot->waiting_hit_fish_list.front().first, 8);
 }
 
 // A bullet object goes back to its pool after its hit and comes out again for the next shot: the fish that its last

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "content/assets/audio_manager.h"
+#include "engine/clip_player.h"
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
 #include "room/model/fish_events.h"
@@ -107,6 +109,7 @@ TEST_F(SpecialDeaths, EachKindOfKillTakesItsFishAndShowsItsEffectForItsTime) {
     // The black hole pulls the struck fish round into the hole, shrinking it to nothing.
     if (c.reason == special_deaths::kBlackHole) {
       ASSERT_TRUE(struck_object->GetNode().Get<BlackHoleMove>());
+      EXPECT_EQ(struck_object->GetNode().Require<ClipPlayer>().Speed(), BlackHoleMove::kAnimSpeed) << "it flails";
       Pass(BlackHoleMove::kDurationMax);
       EXPECT_NEAR(glm::distance(Vec2(struck_object->GetNode().LocalPosition()), Vec2(source_at)), 0, 0.5);
       EXPECT_NEAR(struck_object->GetNode().LocalScale().x, 0, 1e-3);
@@ -118,6 +121,88 @@ TEST_F(SpecialDeaths, EachKindOfKillTakesItsFishAndShowsItsEffectForItsTime) {
     module_->RemoveFish(struck, FishRemoveReason::Expired);
     Pass(std::max(c.delay, 2.f) + 0.5f);
     ASSERT_FALSE(Spawner().FindFishById(kSource));
+  }
+}
+
+// Once a kill is over, nothing of it is left on the screen: not its effect, nor the fire's burst, nor the bolts, nor
+// the fish king's sparks, one for each fish it strikes.
+TEST_F(SpecialDeaths, NothingOfAKillIsLeftOnTheScreenOnceItIsOver) {
+  struct Case {
+    int32_t reason;
+    float delay;
+    const char* effect;
+    size_t shown;  // of that effect while the kill runs
+    float over;    // seconds until the last of them goes
+  };
+  const Case cases[] = {
+      {special_deaths::kBlackHole, 0.5f, "Eff_heidong", 1, 2},
+      {special_deaths::kBlackHole, 3, "Eff_heidong", 1, 3},
+      {special_deaths::kFire, 0.5f, "Eff_FireFish_die", 1, 2},
+      {special_deaths::kLightning, 0.5f, "Eff_Lightning", 2, 0.5f},
+      {special_deaths::kFishKing, 0.5f, "Eff_FishKing", 2, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    ASSERT_TRUE(SeenAnywhere("Eff_").empty());
+    const RoomFishPtr source = AddFish(kSource, kClown, kStand);
+    const RoomFishPtr struck = AddFish(kStruck, kClown, kRise);
+    const RoomFishPtr other = AddFish(kStruck + 1, kClown, kLine);
+    Pass(0.5);
+    auto kill = std::make_shared<FunctionalFish>();
+    kill->func_fish = source;
+    kill->related_fish = {struck, other};
+    kill->reason = c.reason;
+    kill->delay_time = c.delay;
+    Bus().SendMessage(msg_type::ROOM_FUNCTIONAL_REMOVE_FISH, {}, Value(kill));
+    Step();
+    EXPECT_EQ(SeenAnywhere(c.effect).size(), c.shown);
+    Pass(c.over - 0.1f);
+    EXPECT_EQ(SeenAnywhere(c.effect).size(), c.shown);
+    Pass(0.2f);
+    EXPECT_TRUE(SeenAnywhere("Eff_").empty());
+    for (const RoomFishPtr& fish : {source, struck, other}) module_->RemoveFish(fish, FishRemoveReason::Expired);
+    Pass(3);
+  }
+}
+
+// The black hole's pull spirals a thing into the hole from wherever it stands: it starts where it was, its distance
+// to the hole shrinks evenly with its scale, it goes round the hole anticlockwise at one even pace, 600 to 1,200
+// degrees in all, and it faces 30 degrees short of its bearing from the hole.
+TEST_F(SpecialDeaths, TheBlackHolePullsInASpiralFromWhereverItStarts) {
+  const Vec2 hole(100, 50);
+  for (const Vec2 offset :
+       {Vec2(300, 0), Vec2(0, 300), Vec2(-300, 0), Vec2(0, -300), Vec2(-200, -200), Vec2(200, -1)}) {
+    SCOPED_TRACE(Format("{0} {1}", offset.x, offset.y));
+    Node& thing = Make("Item {}");
+    thing.SetLocalPosition(Vec3(hole + offset, 7));
+    auto& pull = thing.Add<BlackHoleMove>();
+    pull.target_pos = Vec3(hole, 0);
+    pull.Begin();
+    const float start = glm::degrees(std::atan2(offset.y, offset.x));
+    const float radius = glm::length(offset);
+    // How far round the hole it has gone, and the share of the way in.
+    const auto bearing = [&] {
+      const Vec2 at = Vec2(thing.LocalPosition()) - hole;
+      return glm::degrees(std::atan2(at.y, at.x));
+    };
+    const auto share = [&] { return 1 - glm::distance(Vec2(thing.LocalPosition()), hole) / radius; };
+    Step();
+    EXPECT_LT(glm::distance(Vec2(thing.LocalPosition()), hole + offset), 25) << "it starts where it stood";
+    const float first = share();
+    ASSERT_GT(first, 0);
+    const float total = static_cast<float>(std::remainder(bearing() - start, 360.0)) / first;
+    EXPECT_GE(total, BlackHoleMove::kDegreeMin * 0.97f);
+    EXPECT_LE(total, BlackHoleMove::kDegreeMax * 1.03f);
+    for (int second = 0; second < 3; ++second) {
+      Pass(1);
+      SCOPED_TRACE(second);
+      const float now = share();
+      EXPECT_NEAR(std::remainder(bearing() - (start + now * total), 360.0), 0, 3);
+      EXPECT_NEAR(thing.LocalScale().x, 1 - now, 1e-3);
+      EXPECT_NEAR(std::remainder(thing.LocalEuler().z - (bearing() - 30), 360.0), 0, 0.01);
+      EXPECT_EQ(thing.LocalPosition().z, 7);
+    }
+    thing.Destroy();
   }
 }
 
