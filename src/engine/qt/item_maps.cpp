@@ -15,9 +15,9 @@ qsizetype TransformCount(QQuickItem& item) {
   return transforms.count(&transforms);
 }
 
-// Its position, its transforms (the nodes' poses at their scales, or at one), then its scale and rotation.
-QTransform ToParent(QQuickItem& item, bool poses_unscaled) {
-  QTransform to_parent;
+// Its position, its transforms (the nodes' poses at their scales, or at one), then its scale and rotation, applied to
+// `to_parent` in turn.
+QTransform ToParent(QQuickItem& item, bool poses_unscaled, QTransform to_parent = {}) {
   if (item.x() != 0 || item.y() != 0) to_parent.translate(item.x(), item.y());
   QQmlListProperty<QQuickTransform> transforms = item.transform();
   if (const qsizetype count = transforms.count(&transforms); count > 0) {
@@ -46,6 +46,8 @@ QTransform ToParent(QQuickItem& item, bool poses_unscaled) {
 }  // namespace
 
 QTransform ItemToParent(QQuickItem& item) { return ToParent(item, false); }
+
+QTransform ItemThrough(QQuickItem& item, const QTransform& parent_map) { return ToParent(item, false, parent_map); }
 
 QTransform ItemToWindowUnscaled(QQuickItem& item) {
   QTransform to_window;

@@ -1,11 +1,7 @@
 #include "engine/widgets/qt/plate_item.h"
 
-#include <QMatrix4x4>
-
 #include <QPainter>
 #include <QPainterPath>
-#include <QQmlListProperty>
-#include <QQuickTransform>
 #include <QSGRendererInterface>
 #include <algorithm>
 #include <array>
@@ -527,22 +523,9 @@ void PlateFolds::Fold(bool fold) { fold_plates = fold; }
 
 const QTransform& WindowMaps::Of(const QQuickItem& item) {
   if (const auto found = maps_.find(&item); found != maps_.end()) return found->second;
-  QTransform map = item.parentItem() ? Of(*item.parentItem()) : QTransform();
-  if (item.x() != 0 || item.y() != 0) map.translate(item.x(), item.y());
+  const QTransform parent = item.parentItem() ? Of(*item.parentItem()) : QTransform();
   // Qt lists an item's transforms only to a caller that may change them.
-  QQmlListProperty<QQuickTransform> transforms = const_cast<QQuickItem&>(item).transform();
-  if (const qsizetype count = transforms.count(&transforms); count > 0) {
-    QMatrix4x4 matrix(map);
-    for (qsizetype at = count - 1; at >= 0; --at) transforms.at(&transforms, at)->applyTo(&matrix);
-    map = matrix.toTransform();
-  }
-  if (item.scale() != 1 || item.rotation() != 0) {
-    const QPointF origin = item.transformOriginPoint();
-    map.translate(origin.x(), origin.y());
-    map.scale(item.scale(), item.scale());
-    map.rotate(item.rotation());
-    map.translate(-origin.x(), -origin.y());
-  }
+  const QTransform map = ItemThrough(const_cast<QQuickItem&>(item), parent);
   return maps_.emplace(&item, map).first->second;
 }
 
