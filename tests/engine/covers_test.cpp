@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QSize>
 #include <optional>
@@ -82,6 +84,58 @@ TEST_F(CoversTest, WhatIsDrawnOverAScrimIsWhatFollowsItAndWhatAHolderAfterItHold
   EXPECT_EQ(over, (std::vector<std::string>{"holder", "panel", "drawn"}));
   made.Destroy();
   Step();
+}
+
+// What lies under a scrim over the whole window that keeps the pointer from it is passed over by Qt's own search for
+// the pointer's targets, as it takes no input there: a mouse area under it, which would take a press that Qt
+// delivers, takes none while the scrim stands, and takes one again once it goes. What is over the scrim, what a scrim
+// that lets the pointer through or one short of the window lies over, and the item that holds the focus keep theirs.
+TEST_F(CoversTest, WhatAScrimKeepsThePointerFromIsPassedOverByQtsSearchForThePointersTargetsWhileItStands) {
+  const struct {
+    const char* scrim;
+    bool keeps_off;
+  } cases[] = {
+      {"anchors.fill: parent; Node.blocksPointer: true", true},
+      {"anchors.fill: parent", false},
+      {"width: 1900; height: 1080; Node.blocksPointer: true", false},
+  };
+  QQuickWindow& window = *Runtime::Get().window;
+  auto press = [&](QEvent::Type type) {
+    QMouseEvent event(type, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+  };
+  for (const auto& c : cases) {
+    Node& made = Make(std::string(R"(
+      Item {
+        width: 1920; height: 1080
+        Rectangle { objectName: "lobby"; anchors.fill: parent; MouseArea { objectName: "probe"; anchors.fill: parent } }
+        TextInput { objectName: "field"; width: 100; height: 20 }
+        Rectangle { objectName: "scrim"; color: "#80000000"; Node.cover: Node.Dimming; )") +
+                      c.scrim + R"( }
+        Rectangle { objectName: "panel"; width: 10; height: 10 }
+      })");
+    QQuickItem& field = made.Child("field").Item();
+    field.forceActiveFocus();
+    Step();
+    QQuickItem& lobby = made.Child("lobby").Item();
+    EXPECT_EQ(lobby.isEnabled(), !c.keeps_off) << c.scrim;
+    EXPECT_TRUE(field.isEnabled() && field.hasActiveFocus()) << c.scrim << ": the focus stays where it was";
+    EXPECT_TRUE(made.Child("panel").Item().isEnabled()) << c.scrim;
+    QObject* probe = lobby.findChild<QObject*>("probe");
+    ASSERT_NE(probe, nullptr);
+    press(QEvent::MouseButtonPress);
+    EXPECT_EQ(probe->property("pressed").toBool(), !c.keeps_off) << c.scrim;
+    press(QEvent::MouseButtonRelease);
+    made.Child("scrim").Item().setVisible(false);
+    Step();
+    EXPECT_TRUE(lobby.isEnabled()) << c.scrim << ": the scrim gone, the pointer reaches what it covered";
+    press(QEvent::MouseButtonPress);
+    EXPECT_TRUE(probe->property("pressed").toBool()) << c.scrim;
+    press(QEvent::MouseButtonRelease);
+    made.Destroy();
+    Step();
+  }
 }
 
 // A cover that fills the window to its edges spans it however its map rounds, and one short of an edge by any part of a

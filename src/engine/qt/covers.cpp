@@ -19,6 +19,7 @@
 
 #include "base/log.h"
 #include "engine/qt/pose.h"
+#include "engine/qt/qml_types.h"
 #include "engine/qt/strip_item.h"
 #include "engine/widgets/qt/pixel_grid.h"
 
@@ -109,6 +110,9 @@ Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
 }
 
 Covers::~Covers() {
+  for (QPointer<QQuickItem>& item : pointer_off_) {
+    if (item) item->setEnabled(true);
+  }
   for (Stand& stand : hidden_) Park(stand.effect);
   for (Stand& part : parts_) ParkPart(part);
   ParkPictures();
@@ -744,10 +748,17 @@ void Covers::Update(double now, bool snapshots, bool held) {
   QQuickItem* opaque = nullptr;
   QQuickItem* dimming = nullptr;
   PaintKey opaque_key, dimming_key;
+  // The topmost scrim over the whole window that keeps the pointer from what lies under it, snapshots or not.
+  QQuickItem* blocking = nullptr;
+  PaintKey blocking_key;
   for (const Cover& cover : covers_) {
-    if (cover.kind == Kind::Dimming && !snapshots) continue;
     if (!CoversTheWindow(*cover.item, cover.kind)) continue;
     PaintKey key = KeyOf(*cover.item, stage_);
+    if (cover.kind == Kind::Dimming && (!blocking || blocking_key < key)) {
+      blocking = cover.item;
+      blocking_key = key;
+    }
+    if (cover.kind == Kind::Dimming && !snapshots) continue;
     QQuickItem*& top = cover.kind == Kind::Opaque ? opaque : dimming;
     PaintKey& top_key = cover.kind == Kind::Opaque ? opaque_key : dimming_key;
     if (!top || top_key < key) {
@@ -757,6 +768,9 @@ void Covers::Update(double now, bool snapshots, bool held) {
   }
   // An opaque cover over the scrim hides all that the scrim dims.
   if (opaque && dimming && dimming_key < opaque_key) dimming = nullptr;
+  const NodeAttached* blocking_attached = blocking ? NodeAttached::Of(*blocking) : nullptr;
+  KeepPointerOff(blocking_attached && blocking_attached->blocks_pointer ? Under(*blocking)
+                                                                        : std::vector<QQuickItem*>());
 
   // A scrim is taken into the snapshot once it stands still. While its screen pops up or goes, the scrim moves with
   // it and is drawn live, over what it dims drawn from textures of its own.
@@ -792,6 +806,30 @@ void Covers::Update(double now, bool snapshots, bool held) {
   HideOnly(hidden);
   Snapshot(snapshot, now, resting, still ? nullptr : dimming, dimming && still ? Hole(*dimming) : QRectF());
   if (window) TellUnseen(*window);
+}
+
+// Qt looks for the items under the pointer at each press and move, mapping every visible and enabled item on its way
+// (the engine takes the pointer itself, so that no item of Qt's grabs it and the search is made again at every move
+// of a drag); what lies under a scrim that keeps the pointer from it takes none, and is disabled for Qt while it does,
+// which Qt's search passes over. An item that holds the focus keeps it, and stays enabled.
+void Covers::KeepPointerOff(const std::vector<QQuickItem*>& items) {
+  const QQuickWindow* window = stage_.window();
+  const QQuickItem* focus = window ? window->activeFocusItem() : nullptr;
+  std::vector<QPointer<QQuickItem>> kept;
+  for (QPointer<QQuickItem>& item : pointer_off_) {
+    if (!item) continue;
+    if (std::ranges::find(items, item.data()) != items.end() && !(focus && Within(*focus, *item))) {
+      kept.push_back(item);
+    } else {
+      item->setEnabled(true);
+    }
+  }
+  for (QQuickItem* item : items) {
+    if (!item->isEnabled() || (focus && Within(*focus, *item))) continue;
+    item->setEnabled(false);
+    kept.emplace_back(item);
+  }
+  pointer_off_ = std::move(kept);
 }
 
 // What the next frame draws in no picture: what an opaque cover hides, and what the snapshot holds unless a take of it

@@ -126,6 +126,7 @@ class Covers {
   void TakeDueParts();
   void Schedule(QQuickItem& take);
   void TellUnseen(QQuickWindow& window);
+  void KeepPointerOff(const std::vector<QQuickItem*>& items);
 
   QQuickItem& stage_;
   std::unique_ptr<QQmlComponent> effect_component_;
@@ -176,6 +177,8 @@ class Covers {
   bool drop_request_ = false;
   QMetaObject::Connection swapped_;
   std::unique_ptr<RequestFilter> request_filter_;
+  // What lies under a scrim that keeps the pointer from it, disabled for Qt's search of the pointer's targets.
+  std::vector<QPointer<QQuickItem>> pointer_off_;
   QPointer<QQuickItem> last_dimming_;
   QRectF last_dimming_place_;
   // Ends the connections to the stage with this object.
