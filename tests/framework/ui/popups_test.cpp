@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "base/random.h"
 #include "content/assets/object_pool_manager.h"
 #include "engine/clip_player.h"
 #include "engine/scenes.h"
@@ -624,53 +626,62 @@ TEST_F(Popups, TheRoomKeepsTheFullBarUpTwoSeconds) {
 }
 
 // The bar's pace is the loading screen's own: a step of 3 or 4 at most every 0.04 s, from the nearly full 94 to 97
-// straight to 100. The target opens once, once the bar is past 10, and a hall's scene closes the screen as soon as the
-// bar is full.
+// straight to 100. The target opens once, at the step after the bar has passed 10, and a hall's scene closes the screen
+// as soon as the bar is full. Each draw shows one of the eleven tips. Over a run of draws, so that the bar's steps land
+// on each of its edges.
 TEST_F(Popups, TheLoadingBarClimbsAtItsPaceAndOpensTheTargetOnce) {
-  UI().LoadScene(T::FirstChargeUI, EnumSceneType::MainScene);
-  Step();
-  const ui::Slider& bar = Find("LoadingUI/slider").Require<ui::Slider>();
-  struct Mark {
-    double at;
-    float value;
-  };
-  std::vector<Mark> marks = {{0, bar.GetValue()}};
-  double now = 0;
-  double full_at = -1;
-  while (UI().FindUIByUIType(T::LoadingUI)) {
-    ASSERT_LT(now, 10) << "the bar never filled";
-    const bool target_open = UI().FindUIByUIType(T::FirstChargeUI);
+  for (uint64_t seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(Format("draw {0}", seed));
+    UI().CloseUI(T::FirstChargeUI);
+    AwaitGone(T::FirstChargeUI);
+    Random::Get().Seed(seed);
+    UI().LoadScene(T::FirstChargeUI, EnumSceneType::MainScene);
     Step();
-    now += kFrame;
-    if (!UI().FindUIByUIType(T::LoadingUI)) break;
-    if (bar.GetValue() != marks.back().value) marks.push_back({now, bar.GetValue()});
-    if (bar.GetValue() == 100 && full_at < 0) full_at = now;
-    if (marks.back().value <= 10 && marks.size() > 1) {
-      EXPECT_FALSE(target_open) << "opened with the bar at " << marks.back().value;
+    EXPECT_EQ(Text("LoadingUI/tip"), "小提示：金鲨出现时记得换上大炮倍");
+    const ui::Slider& bar = Find("LoadingUI/slider").Require<ui::Slider>();
+    struct Mark {
+      double at;
+      float value;
+      bool target_open;  // When the bar reached it.
+    };
+    std::vector<Mark> marks = {{0, bar.GetValue(), false}};
+    double now = 0;
+    double full_at = -1;
+    while (true) {
+      ASSERT_LT(now, 10) << "the bar never filled";
+      Step();
+      now += kFrame;
+      if (!UI().FindUIByUIType(T::LoadingUI)) break;
+      if (bar.GetValue() != marks.back().value) {
+        marks.push_back({now, bar.GetValue(), UI().FindUIByUIType(T::FirstChargeUI)});
+      }
+      if (bar.GetValue() == 100 && full_at < 0) full_at = now;
     }
+    EXPECT_EQ(marks.front().value, 0);
+    ASSERT_GE(marks.size(), 26U);
+    for (size_t i = 1; i < marks.size(); ++i) {
+      SCOPED_TRACE(Format("step {0}: {1} to {2}", i, marks[i - 1].value, marks[i].value));
+      const float rise = marks[i].value - marks[i - 1].value;
+      if (i + 1 < marks.size()) {
+        EXPECT_TRUE(rise == 3 || rise == 4);
+      } else {
+        EXPECT_EQ(marks[i].value, 100);
+        EXPECT_GT(marks[i - 1].value, 93);
+        EXPECT_LE(marks[i - 1].value, 97);
+      }
+      EXPECT_EQ(marks[i].target_open, marks[i - 1].value > 10);
+      if (i > 1) {
+        EXPECT_GE(marks[i].at - marks[i - 1].at, 0.04 + kFrame / 2);
+        EXPECT_LE(marks[i].at - marks[i - 1].at, 0.04 + 3 * kFrame);
+      }
+    }
+    EXPECT_LE(now - full_at, 0.1) << "a hall's scene keeps no full bar";
+    const Ref<ProbeUI> target = UI().GetUI<ProbeUI>(T::FirstChargeUI);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(std::ranges::count(target->calls, "OnStart"), 1);
+    EXPECT_EQ(std::ranges::count(target->calls, "OnAwake"), 1);
+    EXPECT_EQ(scenes::ActiveName(), "MainScene");
   }
-  EXPECT_EQ(marks.front().value, 0);
-  ASSERT_GE(marks.size(), 26U);
-  for (size_t i = 1; i < marks.size(); ++i) {
-    SCOPED_TRACE(Format("step {0}: {1} to {2}", i, marks[i - 1].value, marks[i].value));
-    const float rise = marks[i].value - marks[i - 1].value;
-    if (i + 1 < marks.size()) {
-      EXPECT_TRUE(rise == 3 || rise == 4);
-    } else {
-      EXPECT_EQ(marks[i].value, 100);
-      EXPECT_GT(marks[i - 1].value, 93);
-    }
-    if (i > 1) {
-      EXPECT_GE(marks[i].at - marks[i - 1].at, 0.04 + kFrame / 2);
-      EXPECT_LE(marks[i].at - marks[i - 1].at, 0.04 + 3 * kFrame);
-    }
-  }
-  EXPECT_LE(now - full_at, 0.1) << "a hall's scene keeps no full bar";
-  const Ref<ProbeUI> target = UI().GetUI<ProbeUI>(T::FirstChargeUI);
-  ASSERT_TRUE(target);
-  EXPECT_EQ(std::ranges::count(target->calls, "OnStart"), 1);
-  EXPECT_EQ(std::ranges::count(target->calls, "OnAwake"), 1);
-  EXPECT_EQ(scenes::ActiveName(), "MainScene");
 }
 
 TEST_F(Popups, TheLoadingWordsCountTheirDotsEveryHalfSecond) {
