@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -426,7 +427,7 @@ TEST_F(Popups, AWidgetHearsTheKindsBoundToIt) {
   AwaitScreen(T::FirstChargeUI);
   EventTriggerListener& listener = EventTriggerListener::Get(Find("btnProbe"));
   std::vector<std::string> heard;
-  const auto hear = [&](std::string kind) {
+  const auto hear = [&](const std::string& kind) {
     return [&heard, kind](Node& /*widget*/, const PointerEvent& /*event*/) { heard.push_back(kind); };
   };
   listener.SetEventHandle(EnumTouchEventType::OnClick, hear("click"));
@@ -628,16 +629,18 @@ TEST_F(Popups, TheRoomKeepsTheFullBarUpTwoSeconds) {
 // The bar's pace is the loading screen's own: a step of 3 or 4 at most every 0.04 s, from the nearly full 94 to 97
 // straight to 100. The target opens once, at the step after the bar has passed 10, and a hall's scene closes the screen
 // as soon as the bar is full. Each draw shows one of the eleven tips. Over a run of draws, so that the bar's steps land
-// on each of its edges.
+// on each of its edges and every tip is drawn.
 TEST_F(Popups, TheLoadingBarClimbsAtItsPaceAndOpensTheTargetOnce) {
-  for (uint64_t seed = 1; seed <= 30; ++seed) {
+  std::set<float> rises;
+  std::set<std::string> tips;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE(Format("draw {0}", seed));
     UI().CloseUI(T::FirstChargeUI);
     AwaitGone(T::FirstChargeUI);
     Random::Get().Seed(seed);
     UI().LoadScene(T::FirstChargeUI, EnumSceneType::MainScene);
     Step();
-    EXPECT_EQ(Text("LoadingUI/tip"), "小提示：金鲨出现时记得换上大炮倍");
+    tips.insert(Text("LoadingUI/tip"));
     const ui::Slider& bar = Find("LoadingUI/slider").Require<ui::Slider>();
     struct Mark {
       double at;
@@ -664,6 +667,7 @@ TEST_F(Popups, TheLoadingBarClimbsAtItsPaceAndOpensTheTargetOnce) {
       const float rise = marks[i].value - marks[i - 1].value;
       if (i + 1 < marks.size()) {
         EXPECT_TRUE(rise == 3 || rise == 4);
+        rises.insert(rise);
       } else {
         EXPECT_EQ(marks[i].value, 100);
         EXPECT_GT(marks[i - 1].value, 93);
@@ -680,8 +684,24 @@ TEST_F(Popups, TheLoadingBarClimbsAtItsPaceAndOpensTheTargetOnce) {
     ASSERT_TRUE(target);
     EXPECT_EQ(std::ranges::count(target->calls, "OnStart"), 1);
     EXPECT_EQ(std::ranges::count(target->calls, "OnAwake"), 1);
+    EXPECT_EQ(std::ranges::count_if(target->calls, [](const std::string& call) { return call.starts_with("SetUI"); }),
+              1);
     EXPECT_EQ(scenes::ActiveName(), "MainScene");
   }
+  EXPECT_EQ(rises, (std::set<float>{3, 4}));
+  std::set<std::string> every_tip;
+  for (int tip = 1; tip <= 11; ++tip) every_tip.insert(Format("小提示{0}：金鲨出现时记得换上大炮倍", tip));
+  EXPECT_EQ(tips, every_tip);
+}
+
+// What the pools held for the screens left behind goes as the new scene's screen opens.
+TEST_F(Popups, TheLoadingScreenEmptiesThePools) {
+  Node& layer = Make(R"(Item { anchors.fill: parent })");
+  Pools().Unspawn(Pools().Spawn("UIPrefab/TideCome", layer));
+  ASSERT_FALSE(Pools().GetOPMTransform().Children().empty());
+  UI().LoadScene(T::MainUI, EnumSceneType::MainScene);
+  Await("the hall's screen", [] { return UI().FindUIByUIType(T::MainUI); });
+  EXPECT_TRUE(Pools().GetOPMTransform().Children().empty());
 }
 
 TEST_F(Popups, TheLoadingWordsCountTheirDotsEveryHalfSecond) {
