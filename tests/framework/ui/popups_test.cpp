@@ -650,6 +650,7 @@ TEST_F(Popups, TheLoadingBarClimbsAtItsPaceAndOpensTheTargetOnce) {
     std::vector<Mark> marks = {{0, bar.GetValue(), false}};
     double now = 0;
     double full_at = -1;
+    Ref<ProbeUI> first_target;
     while (true) {
       ASSERT_LT(now, 10) << "the bar never filled";
       Step();
@@ -657,6 +658,7 @@ TEST_F(Popups, TheLoadingBarClimbsAtItsPaceAndOpensTheTargetOnce) {
       if (!UI().FindUIByUIType(T::LoadingUI)) break;
       if (bar.GetValue() != marks.back().value) {
         marks.push_back({now, bar.GetValue(), UI().FindUIByUIType(T::FirstChargeUI)});
+        if (!first_target && marks.back().target_open) first_target = UI().GetUI<ProbeUI>(T::FirstChargeUI);
       }
       if (bar.GetValue() == 100 && full_at < 0) full_at = now;
     }
@@ -682,6 +684,7 @@ TEST_F(Popups, TheLoadingBarClimbsAtItsPaceAndOpensTheTargetOnce) {
     EXPECT_LE(now - full_at, 0.1) << "a hall's scene keeps no full bar";
     const Ref<ProbeUI> target = UI().GetUI<ProbeUI>(T::FirstChargeUI);
     ASSERT_TRUE(target);
+    EXPECT_EQ(target, first_target) << "opened again";
     EXPECT_EQ(std::ranges::count(target->calls, "OnStart"), 1);
     EXPECT_EQ(std::ranges::count(target->calls, "OnAwake"), 1);
     EXPECT_EQ(std::ranges::count_if(target->calls, [](const std::string& call) { return call.starts_with("SetUI"); }),
