@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "base/format.h"
 #include "engine/engine.h"
@@ -23,6 +25,7 @@
 #include "framework/ui/client_events.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/controller_services.h"
+#include "framework/ui/count_down.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notices/broadcast_schedule.h"
 #include "framework/ui/notices/notice_text.h"
@@ -327,6 +330,44 @@ TEST(BroadcastSchedules, DueRepeatsGoBeforeOneOffNoticesAndMalformedOnesAreSkipp
 }
 
 using test::UITest;
+
+TEST_F(UITest, ACountDownShowsEachSecondLeftAndEndsOnTime) {
+  struct Case {
+    int seconds;
+    std::vector<float> frames;  // Seconds passed between looks.
+    std::vector<int> shown;     // The last second shown at each look, the first before any time has passed.
+    std::vector<bool> done;
+  };
+  const Case cases[] = {
+      {3, {0.95f, 0.1f, 1, 1}, {3, 3, 2, 1, 1}, {false, false, false, false, true}},
+      {1, {0.95f, 0.1f}, {1, 1, 1}, {false, false, true}},
+      {0, {0.1f}, {}, {true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0} s", c.seconds));
+    std::vector<int> shown;
+    bool done = false;
+    std::vector<bool> dones;
+    std::vector<int> ticks;
+    TaskHost().StartAliveCor(CountDown(
+        c.seconds, [&](int left) { shown.push_back(left); }, [&] { done = true; }));
+    ticks.push_back(shown.empty() ? 0 : shown.back());
+    dones.push_back(done);
+    for (const float frame : c.frames) {
+      Pass(frame);
+      ticks.push_back(shown.empty() ? 0 : shown.back());
+      dones.push_back(done);
+    }
+    if (!c.shown.empty()) {
+      EXPECT_EQ(ticks, c.shown);
+    }
+    EXPECT_EQ(dones, c.done);
+    // Each second shown once, counting down.
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater<>()));
+    EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end());
+    TaskHost().StopAliveCor();
+  }
+}
 
 // Mend: starting the keep-alive again left the first one running.
 TEST_F(UITest, StartingALoopStopsTheOneThatRuns) {

@@ -2,14 +2,19 @@
 // announcement, the loading screen and the coin transition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/format.h"
+#include "base/random.h"
 #include "content/assets/object_pool_manager.h"
+#include "engine/clip_player.h"
 #include "engine/scenes.h"
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
@@ -415,6 +420,72 @@ TEST_F(Popups, AClickThatLocksItselfHoldsBackOnlyItself) {
   EXPECT_EQ(probes, 2);
 }
 
+// A second tap soon after the first is a click and a double click; a widget set to ignore clicks still hears the
+// double click and its presses, and a handler taken away hears nothing while its other kinds stay bound.
+TEST_F(Popups, AWidgetHearsTheKindsBoundToIt) {
+  UI().OpenUI(T::FirstChargeUI);
+  AwaitScreen(T::FirstChargeUI);
+  EventTriggerListener& listener = EventTriggerListener::Get(Find("btnProbe"));
+  std::vector<std::string> heard;
+  const auto hear = [&](const std::string& kind) {
+    return [&heard, kind](Node& /*widget*/, const PointerEvent& /*event*/) { heard.push_back(kind); };
+  };
+  listener.SetEventHandle(EnumTouchEventType::OnClick, hear("click"));
+  listener.SetEventHandle(EnumTouchEventType::OnDoubleClick, hear("double"));
+  listener.SetEventHandle(EnumTouchEventType::OnDown, hear("down"));
+  listener.SetEventHandle(EnumTouchEventType::OnUp, hear("up"));
+  listener.SetEventHandle(static_cast<EnumTouchEventType>(18), hear("unknown"));
+  Tap("btnProbe");
+  Tap("btnProbe");
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "click", "down", "up", "click", "double"}));
+
+  heard.clear();
+  Pass(1);
+  listener.ingnore_click = true;
+  Tap("btnProbe");
+  Tap("btnProbe");
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "down", "up", "double"}));
+
+  heard.clear();
+  Pass(1);
+  listener.ingnore_click = false;
+  listener.RemoveHandle(EnumTouchEventType::OnClick);
+  listener.RemoveHandle(EnumTouchEventType::OnScroll);
+  Tap("btnProbe");
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
+  listener.SetEventHandle(EnumTouchEventType::OnClick, hear("again"));
+  Pass(1);
+  Tap("btnProbe");
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "down", "up", "again"})) << "one click, not two";
+
+  heard.clear();
+  listener.RemoveAllHandle();
+  Pass(1);
+  Tap("btnProbe");
+  Tap("btnProbe");
+  EXPECT_TRUE(heard.empty());
+}
+
+// Nothing reaches a widget while the loading screen is up, however long it stays.
+TEST_F(Popups, NoClickReachesAWidgetWhileLoading) {
+  UI().OpenUI(T::FirstChargeUI);
+  AwaitScreen(T::FirstChargeUI);
+  int clicks = 0;
+  EventTriggerListener& listener = EventTriggerListener::Get(Find("btnProbe"));
+  listener.SetEventHandle(EnumTouchEventType::OnClick, [&](Node&, const PointerEvent&) { ++clicks; });
+  EventTriggerListener::SetLoading(true);
+  Pass(5);
+  EXPECT_FALSE(listener.CanCallClick());
+  Tap("btnProbe");
+  EXPECT_EQ(clicks, 0);
+  EventTriggerListener::SetLoading(false);
+  EXPECT_TRUE(listener.CanCallClick());
+  Tap("btnProbe");
+  EXPECT_EQ(clicks, 1);
+  listener.SetEnabled(false);
+  EXPECT_FALSE(listener.CanCallClick());
+}
+
 TEST_F(Popups, TheCoinTransitionSweepsAndClosesItself) {
   UI().OpenUI(T::MoveCoinUI);
   AwaitScreen(T::MoveCoinUI);
@@ -465,8 +536,10 @@ TEST_F(Popups, TheCoinSweepAndTheTideWaveStartAndEndBeyondTheEdgesOfEveryShape) 
       AwaitScreen(T::MoveCoinUI);
       const Node& coins = Find(strip);
       EXPECT_EQ(beyond(coins), from);
+      EXPECT_EQ(coins.LocalPosition().y, 0);
       Pass(0.75);
       EXPECT_EQ(beyond(coins), 0) << "the coins cross the screen";
+      EXPECT_EQ(coins.LocalPosition().y, 0) << "through the middle";
       Screenshot(Format("{0}_{1}x{2}", strip, shape.width, shape.height));
       Pass(0.7);
       EXPECT_EQ(beyond(coins), -from) << "as the sweep ends";
@@ -551,6 +624,152 @@ TEST_F(Popups, TheRoomKeepsTheFullBarUpTwoSeconds) {
   EXPECT_TRUE(UI().FindUIByUIType(T::LoadingUI));
   Pass(0.3);
   EXPECT_FALSE(UI().FindUIByUIType(T::LoadingUI));
+}
+
+// The bar's pace is the loading screen's own: a step of 3 or 4 at most every 0.04 s, from the nearly full 94 to 97
+// straight to 100. The target opens once, at the step after the bar has passed 10, and a hall's scene closes the screen
+// as soon as the bar is full. Each draw shows one of the eleven tips. Over a run of draws, so that the bar's steps land
+// on each of its edges and every tip is drawn.
+TEST_F(Popups, TheLoadingBarClimbsAtItsPaceAndOpensTheTargetOnce) {
+  std::set<float> rises;
+  std::set<std::string> tips;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(Format("draw {0}", seed));
+    UI().CloseUI(T::FirstChargeUI);
+    AwaitGone(T::FirstChargeUI);
+    Random::Get().Seed(seed);
+    UI().LoadScene(T::FirstChargeUI, EnumSceneType::MainScene);
+    Step();
+    tips.insert(Text("LoadingUI/tip"));
+    const ui::Slider& bar = Find("LoadingUI/slider").Require<ui::Slider>();
+    struct Mark {
+      double at;
+      float value;
+      bool target_open;  // When the bar reached it.
+    };
+    std::vector<Mark> marks = {{0, bar.GetValue(), false}};
+    double now = 0;
+    double full_at = -1;
+    Ref<ProbeUI> first_target;
+    while (true) {
+      ASSERT_LT(now, 10) << "the bar never filled";
+      Step();
+      now += kFrame;
+      if (!UI().FindUIByUIType(T::LoadingUI)) break;
+      if (bar.GetValue() != marks.back().value) {
+        marks.push_back({now, bar.GetValue(), UI().FindUIByUIType(T::FirstChargeUI)});
+        if (!first_target && marks.back().target_open) first_target = UI().GetUI<ProbeUI>(T::FirstChargeUI);
+      }
+      if (bar.GetValue() == 100 && full_at < 0) full_at = now;
+    }
+    EXPECT_EQ(marks.front().value, 0);
+    ASSERT_GE(marks.size(), 26U);
+    for (size_t i = 1; i < marks.size(); ++i) {
+      SCOPED_TRACE(Format("step {0}: {1} to {2}", i, marks[i - 1].value, marks[i].value));
+      const float rise = marks[i].value - marks[i - 1].value;
+      if (i + 1 < marks.size()) {
+        EXPECT_TRUE(rise == 3 || rise == 4);
+        rises.insert(rise);
+      } else {
+        EXPECT_EQ(marks[i].value, 100);
+        EXPECT_GT(marks[i - 1].value, 93);
+        EXPECT_LE(marks[i - 1].value, 97);
+      }
+      EXPECT_EQ(marks[i].target_open, marks[i - 1].value > 10);
+      if (i > 1) {
+        EXPECT_GE(marks[i].at - marks[i - 1].at, 0.04 + kFrame / 2);
+        EXPECT_LE(marks[i].at - marks[i - 1].at, 0.04 + 3 * kFrame);
+      }
+    }
+    EXPECT_LE(now - full_at, 0.1) << "a hall's scene keeps no full bar";
+    const Ref<ProbeUI> target = UI().GetUI<ProbeUI>(T::FirstChargeUI);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target, first_target) << "opened again";
+    EXPECT_EQ(std::ranges::count(target->calls, "OnStart"), 1);
+    EXPECT_EQ(std::ranges::count(target->calls, "OnAwake"), 1);
+    EXPECT_EQ(std::ranges::count_if(target->calls, [](const std::string& call) { return call.starts_with("SetUI"); }),
+              1);
+    EXPECT_EQ(scenes::ActiveName(), "MainScene");
+  }
+  EXPECT_EQ(rises, (std::set<float>{3, 4}));
+  std::set<std::string> every_tip;
+  for (int tip = 1; tip <= 11; ++tip) every_tip.insert(Format("小提示{0}：金鲨出现时记得换上大炮倍", tip));
+  EXPECT_EQ(tips, every_tip);
+}
+
+// What the pools held for the screens left behind goes as the new scene's screen opens.
+TEST_F(Popups, TheLoadingScreenEmptiesThePools) {
+  Node& layer = Make(R"(Item { anchors.fill: parent })");
+  Pools().Unspawn(Pools().Spawn("UIPrefab/TideCome", layer));
+  ASSERT_FALSE(Pools().GetOPMTransform().Children().empty());
+  UI().LoadScene(T::MainUI, EnumSceneType::MainScene);
+  Await("the hall's screen", [] { return UI().FindUIByUIType(T::MainUI); });
+  EXPECT_TRUE(Pools().GetOPMTransform().Children().empty());
+}
+
+TEST_F(Popups, TheLoadingWordsCountTheirDotsEveryHalfSecond) {
+  UI().LoadScene(T::MainUI, EnumSceneType::FishScene);
+  Step();
+  EXPECT_FALSE(Text("LoadingUI/tip").empty());
+  Pass(0.05);
+  for (const std::string_view words : {"Loading.", "Loading..", "Loading...", "Loading", "Loading."}) {
+    EXPECT_EQ(Text("LoadingUI/txtLoading"), words);
+    Pass(0.4);
+    EXPECT_EQ(Text("LoadingUI/txtLoading"), words) << "too soon";
+    Pass(0.1);
+  }
+}
+
+// A screen opened meanwhile stays, and the hall's screen is not opened over the game; the clicks are let go after.
+TEST_F(Popups, AnInnerGameEnteredWhileLoadingKeepsItsScreen) {
+  struct InGame final : InnerGameState {
+    bool IsInnerGameRunning() const override { return true; }
+    int CurrentGameId() const override { return 2001; }
+    void DropForLogin() override {}
+  };
+  UI().OpenUI(T::FirstChargeUI);
+  AwaitScreen(T::FirstChargeUI);
+  UI().LoadScene(T::MainUI, EnumSceneType::MainScene);
+  Step();
+  Service<InnerGameState>::Connect(std::make_shared<InGame>());
+  Await("the loading screen to close", [] { return !UI().FindUIByUIType(T::LoadingUI); });
+  EXPECT_TRUE(UI().FindUIByUIType(T::FirstChargeUI));
+  EXPECT_FALSE(UI().FindUIByUIType(T::MainUI));
+  EXPECT_EQ(scenes::ActiveName(), "MainScene");
+  EXPECT_FALSE(EventTriggerListener::AreClicksLocked());
+}
+
+TEST_F(Popups, ALoadingScreenWithoutParametersClosesAndHoldsNoClicks) {
+  UI().OpenUI(T::LoadingUI);
+  StepFrames(2);
+  EXPECT_FALSE(UI().FindUIByUIType(T::LoadingUI));
+  EXPECT_FALSE(EventTriggerListener::AreClicksLocked());
+}
+
+// The old screen stays until the curtain has closed over it; the new one is there when the curtain opens.
+TEST_F(Popups, TheCurtainOpensTheTargetWhenItHasClosed) {
+  UI().OpenUI(T::FirstChargeUI);
+  AwaitScreen(T::FirstChargeUI);
+  UI().SwitchScreen(T::MainUI);
+  Step();
+  const ClipPlayer& curtain = Find("LoadingUI/rectLoadUI").Require<ClipPlayer>();
+  const float closing = curtain.LengthAt(0);
+  const float opening = curtain.LengthAt(1);
+  ASSERT_GT(closing, 0.1f);
+  ASSERT_GT(opening, 0.1f);
+  EXPECT_TRUE(EventTriggerListener::AreClicksLocked());
+  Pass(closing - 0.05);
+  EXPECT_TRUE(UI().FindUIByUIType(T::FirstChargeUI));
+  EXPECT_FALSE(UI().FindUIByUIType(T::MainUI));
+  Pass(0.1);
+  EXPECT_FALSE(UI().FindUIByUIType(T::FirstChargeUI));
+  EXPECT_TRUE(UI().FindUIByUIType(T::MainUI));
+  EXPECT_EQ(curtain.CurrentClip(), "openCloud");
+  Pass(opening - 0.1);
+  EXPECT_TRUE(UI().FindUIByUIType(T::LoadingUI));
+  Pass(0.1);
+  EXPECT_FALSE(UI().FindUIByUIType(T::LoadingUI));
+  EXPECT_FALSE(EventTriggerListener::AreClicksLocked());
 }
 
 TEST_F(Popups, SwitchingScreensDrawsTheCurtain) {

@@ -154,8 +154,9 @@ UITest::UITest() : platform_(std::make_unique<Platform>(Offline(), data_.Path() 
   std::vector<TLanguage> texts = {
       {.Id = 1, .key = "SystemNoticeType_3", .CN = "恭喜<color=#ffe98a>{0}</color>捕获{1}，获得{2|a/10000}万金币！"}};
   for (int tip = 1; tip <= 11; ++tip) {
-    texts.push_back(
-        {.Id = 100 + tip, .key = Format("LoadingTips_{0:D3}", tip), .CN = "小提示：金鲨出现时记得换上大炮倍"});
+    texts.push_back({.Id = 100 + tip,
+                     .key = Format("LoadingTips_{0:D3}", tip),
+                     .CN = Format("小提示{0}：金鲨出现时记得换上大炮倍", tip)});
   }
   TLanguageHelper::LoadData(std::move(texts));
   scenes::Load("LoginScene");
