@@ -231,9 +231,9 @@ TEST_F(Seats, TheBarrelAndTheGunValueFollowTheSeatsPlayerOnly) {
 }
 
 // Another player's seat shows their level and name and a barrel without the own seat's lock marker; a tap on the
-// player opens their card and a second closes it, as does a press anywhere off the widgets. Their barrel turns to
-// each angle they send: the main barrel alone, or under a clone each clone barrel to its own. Once the seat has gone,
-// what the player sends reaches it no more.
+// player opens their card and a second closes it, as does a press anywhere off the widgets, after which a tap opens it
+// again. Their barrel turns to each angle they send: the main barrel alone, or under a clone each clone barrel to its
+// own. Once the seat has gone, what the player sends reaches it no more.
 TEST_F(Seats, AnotherPlayersSeatShowsThePlayerAndTurnsItsBarrelsAsTheySend) {
   Seat(0, kOwnUser);
   const RoomPlayerPtr other = Seat(1, kBesideUser);
@@ -256,6 +256,11 @@ TEST_F(Seats, AnotherPlayersSeatShowsThePlayerAndTurnsItsBarrelsAsTheySend) {
   Press({960, 540});
   Step();
   Release();
+  EXPECT_FALSE(card.ActiveSelf());
+  // Closed so, the card opens again at the next tap on the player.
+  Tap(player);
+  EXPECT_TRUE(card.ActiveSelf());
+  Tap(player);
   EXPECT_FALSE(card.ActiveSelf());
 
   // How far a barrel stands from the angle sent, in degrees either way.
