@@ -421,8 +421,19 @@ TEST_F(SceneTest, AFishUnderTheWindowsInsetsIsOffScreenForEveryTargetChoice) {
 // it faces the way it swims, and at 16:9 it swims where the stage puts it.
 TEST_F(SceneTest, AFishSwimsFromBeyondOneRealEdgeToBeyondTheOtherAtEveryShape) {
   constexpr int32_t kSideOn = 60;  // a bonus fish, turned side-on by its row, by the way it swims
-  TFishHelper::LoadData({TFish{
-      .Id = kSideOn, .FishType = EnumFishType::Gold, .Model = "Clownfish", .Rotate = 1, .ViewFloor = 1, .Radius = 1}});
+  constexpr int32_t kPlain = 61;   // the same but of a kind that is no bonus
+  TFishHelper::LoadData({TFish{.Id = kSideOn,
+                               .FishType = EnumFishType::Gold,
+                               .Model = "Clownfish",
+                               .Rotate = 1,
+                               .ViewFloor = 1,
+                               .Radius = 1},
+                         TFish{.Id = kPlain,
+                               .FishType = EnumFishType::Small,
+                               .Model = "Clownfish",
+                               .Rotate = 1,
+                               .ViewFloor = 1,
+                               .Radius = 1}});
   TFishBossHelper::LoadData(TableOf<TFishBoss>("FishBoss.json"));
   kxproto::CLFRBossAppearInfo dragon{.config_id = 1, .left_blood = 100};
   dragon.start_time = time_helper::GetServerTimestamp();
@@ -443,6 +454,8 @@ TEST_F(SceneTest, AFishSwimsFromBeyondOneRealEdgeToBeyondTheOtherAtEveryShape) {
     ASSERT_FLOAT_EQ(screen::Size().x, 1920 * c.stretch);
     // From 1000 left of the stage's middle to 1000 right of it, 40 beyond each of its edges, in 10 s.
     const RoomFishPtr fish = AddFish(++id, kSideOn, kLine, 10);
+    // Beside it all the while, a fish that is no bonus fish, which the bonus fish's lookup passes over.
+    const RoomFishPtr plain = AddFish(100 + id, kPlain, kLine, 10);
     const Ref<FishBase> object = Spawner().FindFishById(id);
     ASSERT_TRUE(object);
     const Node& node = object->GetNode();
@@ -465,6 +478,7 @@ TEST_F(SceneTest, AFishSwimsFromBeyondOneRealEdgeToBeyondTheOtherAtEveryShape) {
     ASSERT_TRUE(boss);
     EXPECT_NEAR(boss->GetNode().LocalPosition().x, module_->GetBoss()->SnapshotInfo().x * c.stretch, 0.01);
     module_->RemoveFish(fish, FishRemoveReason::Expired);
+    module_->RemoveFish(plain, FishRemoveReason::Expired);
     Step();
   }
 }
