@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/screen.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/fishing_select_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/login_ui.h"
@@ -22,10 +23,12 @@
 #include "framework/core/ui_types/notice_ui.h"
 #include "framework/core/ui_types/setting_ui.h"
 #include "framework/core/ui_types/welfare_ui.h"
+#include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/last_game_hub.h"
 #include "net/protocol/platform/player.h"
+#include "net/protocol/platform/shop.h"
 #include "net/protocol/room/gate.h"
 #include "platform/platform.h"
 #include "sandbox/account.h"
@@ -265,6 +268,49 @@ TEST_F(InnerGame, AGameThatComesBackUnderTheCurtainKeepsTheScreen) {
   AwaitShown("btnTap");
   Await("the curtain to lift", [&] { return !UI().FindUIByUIType(enum_ui_type::LoadingUI); });
   ExpectTheGameToHoldTheScreenAndLeadBackToTheHall("TapGameBackUnderTheCurtain");
+}
+
+// Two rewards that the server grants while the player is inside the game, a payment that lands and then another: the
+// hall's popup and its pictures are in the hall's archives, which are closed meanwhile, and the game keeps the screen
+// to itself. Back in the lobby the player is shown both, one after the other, and nothing is lost on the way.
+TEST_F(InnerGame, RewardsGrantedDuringTheGameAreShownBackInTheHall) {
+  ToHall();
+  EnterTheTapGame();
+  constexpr int32_t kShopItem = 1;
+  const std::vector<kxproto::CLPFItemInfo> gold = {{.item_id = 0, .item_sub_id = 2, .item_count = 60'000}};
+  const std::vector<kxproto::CLPFItemInfo> locks = {{.item_id = 1, .item_sub_id = 1, .item_count = 10},
+                                                    {.item_id = 1, .item_sub_id = 2, .item_count = 5}};
+  Server().Push(
+      kxproto::CLPFRechargeSuccessNtf{.content_type = kShopItem, .content_id = 101, .item_len = 1, .items = gold});
+  Pass(1);
+  Server().Push(
+      kxproto::CLPFRechargeSuccessNtf{.content_type = kShopItem, .content_id = 101, .item_len = 2, .items = locks});
+  Pass(1);
+  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI));
+  EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<UIType>{}) << "no screen of the hall over the game";
+  ASSERT_TRUE(CanTap(Find("btnTap")));
+  Tap("btnTap");
+  Await("the server's answer", [&] { return Text("txtScore") == "得分：1"; });
+
+  Tap("btnBack");
+  AwaitScreen(enum_ui_type::MainUI);
+  for (const auto& granted : {gold, locks}) {
+    AwaitScreen(enum_ui_type::AwardUI, 5);
+    const std::vector<ItemInfo> shown = Common().GetShowItemList();
+    ASSERT_EQ(shown.size(), granted.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(shown[i].ItemID, granted[i].item_id);
+      EXPECT_EQ(shown[i].ItemSubID, granted[i].item_sub_id);
+      EXPECT_EQ(shown[i].ItemCount, granted[i].item_count);
+    }
+    Pass(1);
+    EXPECT_EQ(Find("AwardUI/rectGoods").ChildCount(), static_cast<int>(granted.size()));
+    Screenshot(Format("AwardUI_afterTheGame_{0}", granted.size()));
+    Tap("AwardUI/btnRelease");
+    Await("the popup to close", [&] { return !IsOpen(enum_ui_type::AwardUI); });
+  }
+  Pass(1);
+  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI)) << "each reward is shown once";
 }
 
 TEST_F(InnerGame, WithNoGameListedTheCardSaysSo) {

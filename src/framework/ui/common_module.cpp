@@ -1,6 +1,10 @@
 #include "framework/ui/common_module.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/log.h"
+#include "content/assets/content_root.h"
 #include "content/tables/global_tables.h"
 #include "framework/core/coroutine_controller.h"
 #include "framework/core/module_manager.h"
@@ -9,6 +13,7 @@
 #include "framework/core/time_helper.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/level_up_ui.h"
+#include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/system_notice_ui.h"
 #include "framework/core/ui_types/vip_level_up_ui.h"
 #include "framework/core/ui_types/wait_response_ui.h"
@@ -46,20 +51,45 @@ void CommonModule::SetWaitLockCount(int count) {
 }
 
 void CommonModule::SetItemData(std::vector<ItemInfo> items, std::function<void()> on_close) {
-  items_ = std::move(items);
-  reward_action_ = std::move(on_close);
-  UI().OpenUI(enum_ui_type::AwardUI);
+  ShowInHall([this, items = std::move(items), on_close = std::move(on_close)]() mutable {
+    items_ = std::move(items);
+    reward_action_ = std::move(on_close);
+    UI().OpenUI(enum_ui_type::AwardUI);
+  });
+}
+
+void CommonModule::ShowInHall(std::function<void()> show) {
+  // While an inner game runs, the hall's archives, which hold these popups and the pictures of what they show, are
+  // closed, and the game keeps the screen to itself: what was given is shown once the player is back in the lobby,
+  // in the order it came.
+  if (IsInnerGameRunning() || !held_.empty()) {
+    held_.push_back(std::move(show));
+  } else {
+    show();
+  }
+}
+
+void CommonModule::ShowNextHeld() {
+  constexpr std::array kGrantPopups = {enum_ui_type::AwardUI, enum_ui_type::LevelUpUI, enum_ui_type::VIPLevelUpUI};
+  if (held_.empty() || IsInnerGameRunning() || !UI().FindUIByUIType(enum_ui_type::MainUI)) return;
+  if (std::ranges::any_of(kGrantPopups, [](UIType popup) { return static_cast<bool>(UI().FindUIByUIType(popup)); }))
+    return;
+  std::function<void()> show = std::move(held_.front());
+  held_.pop_front();
+  show();
 }
 
 void CommonModule::SetItemData2() { SetItemData(items_); }
 
 void CommonModule::OnPlayerLevelChanged(const LevelChanged& event) {
-  level_up_items_ = event.Rewards ? ToItemInfos(*event.Rewards) : std::vector<ItemInfo>();
-  UI().OpenUI(enum_ui_type::LevelUpUI);
+  ShowInHall([this, items = event.Rewards ? ToItemInfos(*event.Rewards) : std::vector<ItemInfo>()]() mutable {
+    level_up_items_ = std::move(items);
+    UI().OpenUI(enum_ui_type::LevelUpUI);
+  });
 }
 
 void CommonModule::OnPlayerVIPLevelChanged(const VipLevelChanged& event) {
-  if (event.VIPLevelChange) UI().OpenUI(enum_ui_type::VIPLevelUpUI);
+  if (event.VIPLevelChange) ShowInHall([] { UI().OpenUI(enum_ui_type::VIPLevelUpUI); });
 }
 
 void CommonModule::OnBroadcast(const Message& message) {
@@ -80,6 +110,7 @@ void CommonModule::OnBroadcastPositionChanged(const Message& message) {
 }
 
 void CommonModule::Update() {
+  ShowNextHeld();
   if (!marquee_open_ && broadcasts_.IsRepeatDue(time_helper::GetServerTimestamp())) OpenMarquee();
 }
 

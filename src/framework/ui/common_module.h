@@ -1,6 +1,7 @@
 // The module behind the popups that any code may need: the wait screen, rewards, level-ups and the notice marquee.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -20,7 +21,8 @@ class CommonModule final : public BaseModule {
   void SetWaitLockCount(int count);
   void AddWaits(int count) { SetWaitLockCount(wait_lock_count_ + count); }
 
-  // Opens the reward popup, which runs `on_close` when it closes. It may outlive the caller: see WhileAlive.
+  // Opens the reward popup, which runs `on_close` when it closes. It may outlive the caller: see WhileAlive. During an
+  // inner game it waits for the lobby, as the level-up popups do.
   void SetItemData(std::vector<ItemInfo> items, std::function<void()> on_close = {});
   // Opens it with the last items again.
   void SetItemData2();
@@ -44,6 +46,9 @@ class CommonModule final : public BaseModule {
   void OnBroadcast(const Message& message);
   void OnBroadcastPositionChanged(const Message& message);
   void OpenMarquee();
+  // Shows a grant's popup now, or once the lobby is back and the popups held before it have been shown.
+  void ShowInHall(std::function<void()> show);
+  void ShowNextHeld();
 
   int wait_lock_count_ = 0;
   std::vector<ItemInfo> items_;
@@ -51,6 +56,7 @@ class CommonModule final : public BaseModule {
   std::vector<ItemInfo> level_up_items_;
   BroadcastSchedule broadcasts_;
   bool marquee_open_ = false;
+  std::deque<std::function<void()>> held_;
 };
 
 // Throws until the launch has loaded the modules.
