@@ -164,6 +164,7 @@ Item {
     // first shows the next gun value: its price in diamonds, or what the unlock pays once they are there. It is
     // hidden with "rectGunForge".
     BareButton {
+        id: unlockPanel
         objectName: "btnUnlock"; Node.tag: "fishingBtn"
         Node.pivot: Qt.point(0, 0.5)
         x: leftColumn.x + (gunForgeSlot.x + 100) * leftColumn.fit + 20; y: leftColumn.y + (gunForgeSlot.y + 50) * leftColumn.fit - 70; width: 420; height: 140
@@ -287,10 +288,18 @@ Item {
     // Asks the server for a tide; shown only on a test build of the screen.
     Button { objectName: "tideTest"; visible: false; text: "鱼潮"; anchors.horizontalCenter: parent.horizontalCenter; Edge.top: 200 }
 
-    // Top middle: the next world boss, counted down, and its rank while it is in the room.
+    // Top middle: the next world boss, counted down, and its rank while it is in the room. It stands between the top
+    // seats' cannons. On a screen narrower than 16:9 the middle comes so close to the left column that the count-down
+    // reaches in over the unlock panel open beside it, which the column, risen with the shrinking seats, holds at the
+    // count-down's height; a notch pushes the panel further in. There the row shrinks and rises with the seats, about
+    // its top's middle, and so stays between their cannons and above the panel.
     Row {
+        readonly property bool overUnlockPanel: x < unlockPanel.x + unlockPanel.width + Theme.gap
+        readonly property real fit: overUnlockPanel ? root.seatFit : 1
         anchors.horizontalCenter: parent.horizontalCenter
-        Edge.top: 110
+        Edge.top: 110 * fit
+        scale: fit
+        transformOrigin: Item.Top
         spacing: Theme.gap
         Plate {
             objectName: "rectWorldBossTime"

@@ -172,6 +172,51 @@ TEST_F(RoomScreen, TheLeftColumnStandsBetweenTheSeatsAtEveryShape) {
   ResizeWindow(1920, 1080);
 }
 
+// The world boss's count-down, held about the top's middle, and the unlock panel, open beside the left column's top
+// button, stand apart at every shape of window, the phones with a notch and rounded corners among them, where a
+// narrower screen brings the two together, and the count-down stays off the top seats' balances. Where they stand apart
+// anyway, at 16:9 and wider, the count-down keeps its full size and its place below the top.
+TEST_F(RoomScreen, TheUnlockPanelAndTheWorldBossCountDownStandApartAtEveryShape) {
+  EnterRoom(1);
+  AwaitShown("rectWorldBossTime");
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  Await("the top seats taken", [&] {
+    return Find("site2").Child("PlayerData").ActiveInHierarchy() &&
+           Find("site3").Child("PlayerData").ActiveInHierarchy();
+  });
+  const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
+  std::vector<std::pair<WindowShape, screen::Insets>> shapes;
+  for (const WindowShape& shape : kShapesWithInsets) shapes.emplace_back(shape, phone);
+  for (const WindowShape& shape : kShapes) shapes.emplace_back(shape, screen::Insets{});
+  constexpr float kFullWidth = 3;    // 300 canvas units
+  constexpr float kBelowTop = 1.1f;  // 110 canvas units
+  for (const auto& [shape, insets] : shapes) {
+    const std::string name = ShapeWindow("FishingCommonUI_bossTime", shape, insets);
+    SCOPED_TRACE(name);
+    if (!Screen().IsPanelOpen("btnUnlock")) {
+      Tap("btnExpandUnlock");
+      Pass(0.5);
+    }
+    ASSERT_TRUE(Screen().IsPanelOpen("btnUnlock"));
+    Screenshot(name);
+    const Rect panel = WorldRect(Find("btnUnlock"));
+    const Rect count_down = WorldRect(Find("rectWorldBossTime"));
+    const Rect boss = WorldRect(Find("btnWorldBoss"));
+    EXPECT_FALSE(panel.Overlaps(count_down)) << "the unlock panel lies over the count-down";
+    EXPECT_FALSE(panel.Overlaps(boss)) << "the unlock panel lies over the boss's button";
+    for (const char* seat : {"site2/PlayerData", "site3/PlayerData"}) {
+      EXPECT_FALSE(count_down.Overlaps(WorldRect(Find(seat)))) << "the count-down lies over " << seat;
+      EXPECT_FALSE(boss.Overlaps(WorldRect(Find(seat)))) << "the boss's button lies over " << seat;
+    }
+    if (shape.width * 9 < shape.height * 16) continue;
+    EXPECT_NEAR(count_down.width, kFullWidth, 0.01f);
+    const Rect safe = SafeAreaInWorld();
+    EXPECT_NEAR(count_down.y + count_down.height, safe.y + safe.height - kBelowTop, 0.01f);
+  }
+  screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
+}
+
 TEST_F(RoomScreen, AmountsThatLandUnderButtonsOrRiseIntoThemAreReadable) {
   EnterRoom(1);
   Node& screen = Find("FishingCommonUI");
