@@ -14,9 +14,11 @@ Item {
     readonly property real seatFit: Math.min(1, SafeArea.centredWidth / 1920)
     readonly property real seatBottom: height - SafeArea.bottom
     // Where a world boss's blood bar may reach, which the bar reads from the screen it stands in: not over the top
-    // right seat's balances, and not over the bonus-pool panel where the bar, its bottom so low, reaches down to it.
+    // right seat's balances, and not over the panels beside the left column where the bar, its bottom so low, reaches
+    // down to them: the bonus-pool panel on a phone's insets, the unlock panel above it at 4:3. The two stand one
+    // above the other, as wide.
     readonly property real bossBarRightLimit: width / 2 + (367 + 175) * seatFit - 6
-    function bossBarLeftLimit(bottom) { return freeDraw.y < bottom + 6 ? freeDraw.x + freeDraw.width + 6 : 0 }
+    function bossBarLeftLimit(bottom) { return unlockPanel.y < bottom + 6 ? freeDraw.x + freeDraw.width + 6 : 0 }
 
     // The layers under the controls, from below: coins, drops and flashes; big wins, bombs and the full-screen
     // effects; what a catch pays; what the fish say. Each stands at the depth of its layer (room_layers.h).

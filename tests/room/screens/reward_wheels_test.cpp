@@ -19,6 +19,7 @@
 #include "room/scene/fish_base.h"
 #include "room/scene/fish_spawn.h"
 #include "room/scene/room_links.h"
+#include "room/screens/fishing_common_ui.h"
 #include "room/screens/keep_clear.h"
 #include "room/screens/wheels/horn_boss_result_show.h"
 #include "room/screens/wheels/horn_boss_wheel.h"
@@ -324,7 +325,7 @@ TEST_F(RewardWheels, TheRoomWithABossAndAWheelFillsEveryShape) {
 }
 
 // The boss's bar keeps clear of the top seats' names and balances at every shape: at 4:3 it covered the top right
-// seat's.
+// seat's. It keeps clear of the unlock panel open beside the left column too, which at 4:3 covered its name.
 TEST_F(RewardWheels, TheBossesBarKeepsClearOfTheTopSeatsBalancesAtEveryShape) {
   EnterRoom(false);
   Bosses().Summon(Server().Player(), 1);
@@ -343,6 +344,12 @@ TEST_F(RewardWheels, TheBossesBarKeepsClearOfTheTopSeatsBalancesAtEveryShape) {
     for (const char* seat : {"site2", "site3"}) {
       EXPECT_FALSE(bar.Overlaps(WorldRect(Find(std::string(seat) + "/PlayerData")))) << "the bar lies over " << seat;
     }
+    if (!Find("FishingCommonUI").Require<FishingCommonUI>().IsPanelOpen("btnUnlock")) {
+      Tap("btnExpandUnlock");
+      Pass(0.5);
+    }
+    ASSERT_TRUE(Find("FishingCommonUI").Require<FishingCommonUI>().IsPanelOpen("btnUnlock"));
+    EXPECT_FALSE(bar.Overlaps(WorldRect(Find("btnUnlock")))) << "the bar lies under the unlock panel";
   }
   Screenshot("FishingCommonUI_bossAt2520x1080");
   ResizeWindow(1024, 768);
