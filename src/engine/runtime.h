@@ -12,13 +12,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/geometry.h"
 #include "base/object.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
+#include "engine/node.h"
 #include "engine/pointer_event.h"
 #include "engine/qt/safe_area_insets.h"
+#include "engine/scenes.h"
 #include "engine/tree.h"
 
 namespace coral {
@@ -130,6 +133,7 @@ struct Runtime {
   double clip_write_seconds = 0;
   std::optional<std::string> pending_scene;
   std::string scene_name;
+  std::vector<scenes::Watcher*> scene_watchers;
   // The camera's shake, as an offset of the picture.
   struct Shake {
     float strength = 0;

@@ -27,6 +27,7 @@ Task CloseAtEndOfFrame(std::function<void()> close) {
 QelMain::QelMain() = default;
 
 QelMain::~QelMain() {
+  scenes::Unwatch(*this);
   // The hooks and the loaders hold handles into the environment, which must go first.
   ClearHooks();
   bundle_loader_.reset();
@@ -95,6 +96,8 @@ void QelMain::Boot(std::unique_ptr<LuaBundleLoader> bundle_loader) {
   lua_receive_kovret_data_ = lua_env_->GetGlobalFunction("OnReceiveKovretData");
   lua_game_reconnected_ = lua_env_->GetGlobalFunction("OnGameReconnected");
 
+  scenes::Watch(*this);
+
   Bus().AddListener(msg_type::NET_RECEIVE_DATA, *this, [this](const Message& message) { OnReceiveNetData(message); });
   Bus().AddListener(msg_type::KOVRET_RECEIVE_DATA, *this,
                     [this](const Message& message) { OnReceiveKovretData(message); });
@@ -137,7 +140,20 @@ void QelMain::LateUpdate() {
   if (lua_env_ && lua_late_update_) lua_late_update_();
 }
 
+void QelMain::SceneUnloaded(const std::string& name) {
+  if (lua_scene_unloaded_) lua_scene_unloaded_(name);
+}
+
+void QelMain::ActiveSceneChanged(const std::string& previous, const std::string& next) {
+  if (lua_active_scene_changed_) lua_active_scene_changed_(previous, next);
+}
+
+void QelMain::SceneLoaded(const std::string& name) {
+  if (lua_scene_loaded_) lua_scene_loaded_(name, kSingleLoad);
+}
+
 void QelMain::Destroy() {
+  scenes::Unwatch(*this);
   Bus().RemoveListener(msg_type::NET_RECEIVE_DATA, *this);
   Bus().RemoveListener(msg_type::KOVRET_RECEIVE_DATA, *this);
   injections.clear();

@@ -10,13 +10,14 @@
 #include "content/assets/script_host.h"
 #include "content/lua/lua_bundle_loader.h"
 #include "content/lua/lua_env.h"
+#include "engine/scenes.h"
 
 namespace coral {
 
 class Message;
 class Template;
 
-class QelMain final : public ScriptHost {
+class QelMain final : public ScriptHost, scenes::Watcher {
  public:
   // A node that the boot script finds as a global.
   struct Injection {
@@ -25,6 +26,8 @@ class QelMain final : public ScriptHost {
   };
 
   static constexpr float kGCInterval = 1.0f;
+  // The load mode that the scene-loaded hook is given: a load replaces the whole scene.
+  static constexpr int kSingleLoad = 0;
 
   QelMain();
   ~QelMain() override;
@@ -57,6 +60,9 @@ class QelMain final : public ScriptHost {
   void Update() override;
   void FixedUpdate() override;
   void LateUpdate() override;
+  void SceneUnloaded(const std::string& name) override;
+  void ActiveSceneChanged(const std::string& previous, const std::string& next) override;
+  void SceneLoaded(const std::string& name) override;
 
   void Boot(std::unique_ptr<LuaBundleLoader> bundle_loader);
   void ClearHooks();

@@ -10,6 +10,7 @@
 #include "content/lua/lua_types.h"
 #include "content/lua/qel_main.h"
 #include "engine/game_time.h"
+#include "engine/scenes.h"
 #include "engine/template.h"
 #include "engine/trigger.h"
 #include "engine/widgets/input_field.h"
@@ -385,6 +386,30 @@ TEST_F(ScriptedHost, PassesFramesAndBusEventsToTheirHooks) {
   EXPECT_EQ(Number("got"), 20'009);
   Bus().SendMessage(msg_type::CLIENT_INNERGAME_OPENCLOSE);
   Run("assert(event == 'CLIENT_INNERGAME_OPENCLOSE')");
+}
+
+// Each load of a scene reaches the three scene hooks, in their order: the old scene unloaded, the active one changed,
+// the new one loaded with its mode; a host that has been destroyed hears no more loads, and one whose script defines
+// no scene hook takes them without complaint.
+TEST_F(ScriptedHost, PassesEachLoadOfASceneToTheSceneHooks) {
+  StartHost(R"(
+    heard = {}
+    function OnSceneUnloaded(scene) heard[#heard + 1] = 'unloaded ' .. scene end
+    function OnActiveSceneChanged(previous, next) heard[#heard + 1] = 'active ' .. previous .. '>' .. next end
+    function OnSceneLoaded(scene, mode) heard[#heard + 1] = 'loaded ' .. scene .. ' ' .. mode end
+    function Heard() return table.concat(heard, ', ') end
+  )");
+  // The hall's scene, and then the hall's scene again, as a return from a room or an inner game loads it.
+  scenes::Load("MainScene");
+  Run("assert(Heard() == 'active >MainScene, loaded MainScene 0', Heard())");
+  Run("heard = {}");
+  scenes::Load("MainScene");
+  Run("assert(Heard() == 'unloaded MainScene, active MainScene>MainScene, loaded MainScene 0', Heard())");
+
+  Run("heard = {}");
+  host_->Destroy();
+  scenes::Load("MainScene");
+  Run("assert(#heard == 0, Heard())");
 }
 
 // Each pointer behaviour calls the function of its own name on the table it was bound to, with the table and the
