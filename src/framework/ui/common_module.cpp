@@ -17,6 +17,7 @@
 #include "framework/core/ui_types/system_notice_ui.h"
 #include "framework/core/ui_types/vip_level_up_ui.h"
 #include "framework/core/ui_types/wait_response_ui.h"
+#include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/notice_events.h"
 #include "framework/ui/player_events.h"
@@ -72,8 +73,11 @@ void CommonModule::ShowInHall(std::function<void()> show) {
 void CommonModule::ShowNextHeld() {
   constexpr std::array kGrantPopups = {enum_ui_type::AwardUI, enum_ui_type::LevelUpUI, enum_ui_type::VIPLevelUpUI};
   if (held_.empty() || IsInnerGameRunning() || !UI().FindUIByUIType(enum_ui_type::MainUI)) return;
-  if (std::ranges::any_of(kGrantPopups, [](UIType popup) { return static_cast<bool>(UI().FindUIByUIType(popup)); }))
-    return;
+  // One after the other: the next waits for the last to have closed and gone.
+  const auto standing = [](UIType popup) {
+    return UI().FindUIByUIType(popup) || Controller().UIParent().FindDeep(std::string(NameOf(popup)) + "(Clone)");
+  };
+  if (std::ranges::any_of(kGrantPopups, standing)) return;
   std::function<void()> show = std::move(held_.front());
   held_.pop_front();
   show();

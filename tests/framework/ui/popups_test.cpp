@@ -13,6 +13,7 @@
 
 #include "base/format.h"
 #include "base/random.h"
+#include "content/assets/content_root.h"
 #include "content/assets/object_pool_manager.h"
 #include "engine/clip_player.h"
 #include "engine/scenes.h"
@@ -305,6 +306,49 @@ TEST_F(Popups, TheRewardPopupShowsTheItemsAndRunsItsActionOnce) {
   AwaitScreen(T::AwardUI);
   PressBack();
   EXPECT_EQ(closed, 1) << "the action went with the first showing";
+}
+
+// While an inner game runs, the hall's archives that hold the reward popup are closed and the game keeps the screen:
+// what is granted meanwhile waits, and once the game is over and the lobby is up it is shown, each grant in the order
+// it came and one after the other, with its own action.
+TEST_F(Popups, GrantsDuringAnInnerGameWaitForTheLobbyAndComeInTheirOrder) {
+  struct InnerGame final : IContentRoot {
+    bool running = true;
+    void Init() override {}
+    bool IsInnerGameRunning() const override { return running; }
+    int32_t CurGameId() const override { return running ? 1002 : 0; }
+    void HallToGame(int32_t) override {}
+    void GoToGame(std::shared_ptr<const THotUpdate>, bool) override {}
+    void GameToHall() override {}
+    bool IsLeavingGame() const override { return false; }
+  };
+  const auto game = std::make_shared<InnerGame>();
+  Service<IContentRoot>::Connect(game);
+  std::vector<int> closed;
+  Common().SetItemData({ItemInfo::Of({0, 2}, 5000)}, [&] { closed.push_back(1); });
+  Common().SetItemData({ItemInfo::Of({0, 1}, 20)}, [&] { closed.push_back(2); });
+  Pass(1);
+  EXPECT_FALSE(UI().FindUIByUIType(T::AwardUI)) << "over the game";
+  game->running = false;
+  Pass(1);
+  EXPECT_FALSE(UI().FindUIByUIType(T::AwardUI)) << "before the lobby is back";
+
+  UI().OpenUI(T::MainUI);
+  for (const char* shown : {"5000", "20"}) {
+    AwaitScreen(T::AwardUI);
+    const auto popups = std::ranges::count_if(
+        Controller().UIParent().Children(), [](const Ref<Node>& screen) { return screen->Name() == "AwardUI(Clone)"; });
+    EXPECT_EQ(popups, 1) << "the next opens once the last has gone";
+    EXPECT_EQ(CellTexts("rectGoods", "txtNumber"), std::vector<std::string>{shown});
+    // Its close button holds clicks back for a moment.
+    Pass(1);
+    Tap("AwardUI/btnRelease");
+    Await("the popup to close", [] { return !UI().FindUIByUIType(T::AwardUI); });
+  }
+  AwaitGone(T::AwardUI);
+  Pass(1);
+  EXPECT_FALSE(UI().FindUIByUIType(T::AwardUI)) << "each grant is shown once";
+  EXPECT_EQ(closed, (std::vector<int>{1, 2}));
 }
 
 TEST_F(Popups, TheWaitScreenIsUpWhileRequestsWait) {
