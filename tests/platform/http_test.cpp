@@ -189,14 +189,17 @@ TEST_F(Http, GivesUpOnASilentServerAndOnOneThatStalls) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3000));
 }
 
-// The whole exchange has the time that its size explains: here 200 ms to begin and 2 KB at the slowest rate, or 64 ms.
+// The whole exchange has the time that its size explains: here a second to begin and 2 KB at the slowest rate, or
+// 62 ms. The second leaves the answer's head time to arrive on a loaded machine under an emulator, where 200 ms did not
+// always, so that the exchange failed before the trickle began.
 TEST_F(Http, GivesUpOnAnAnswerThatTricklesWithoutEnd) {
   const auto started = std::chrono::steady_clock::now();
   const HttpResponse trickled =
-      SendHttp({.url = Url("/trickles"), .timeout_ms = 200, .idle_timeout_ms = 200, .max_body_bytes = 2 << 10});
+      SendHttp({.url = Url("/trickles"), .timeout_ms = 1000, .idle_timeout_ms = 1000, .max_body_bytes = 2 << 10});
   EXPECT_EQ(trickled.error, "timed out");
   EXPECT_EQ(trickled.status, 200);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2000));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(4000));
+  EXPECT_EQ(HttpDeadlineMs(1000, 2 << 10), 1062);
   EXPECT_EQ(HttpDeadlineMs(200, 2 << 10), 262);
   EXPECT_EQ(HttpDeadlineMs(20'000, size_t{32} << 20), 20'000 + 1'024'000);
 }
