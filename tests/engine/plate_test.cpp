@@ -299,6 +299,56 @@ TEST_F(PlateTest, TheHiddenPartFollowsTheCardAsItMoves) {
   Step();
 }
 
+// What no picture of a frame shows (the lobby under a screen's scrim, drawn from a snapshot that a drag does not take
+// again) is not searched in that frame: its plates keep their folds and the parts they leave out as they stood, and the
+// first frame that shows them finds them where they stand, before it draws them.
+TEST_F(PlateTest, APlateThatNoPictureShowsKeepsItsFoldsUntilAFrameShowsIt) {
+  Node& made = Make(
+      "Item { width: 1920; height: 1080\n Plate { objectName: \"panel\"; x: 200; y: 100; width: 1400; height: 840; "
+      "radius: 40; edgeWidth: 6; lip: 8; kind: Theme.panel\n Item { anchors.fill: parent; clip: true\n Card { "
+      "objectName: \"card\"; x: 100; y: 100; width: 800; height: 120\n Card { objectName: \"inner\"; x: 20; y: 20; "
+      "width: 700; height: 60; kind: Theme.gold } } } } }");
+  QQuickItem& panel = made.FindDeep("panel")->Item();
+  QQuickItem& card = made.FindDeep("card")->Item();
+  QQuickItem& inner = made.FindDeep("inner")->Item();
+  // The card's top, where the parts the panel leaves out begin.
+  const auto hidden_top = [&] {
+    const QVariantList parts = panel.property("hiddenAreas").toList();
+    return parts.isEmpty() ? -1 : parts.front().toRectF().top();
+  };
+  DrawFrames(3);
+  auto* folds = Runtime::Get().window->findChild<ui::PlateFolds*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(folds, nullptr);
+  ASSERT_EQ(hidden_top(), 100 + 1.0 / 64);
+  const QRectF folded = inner.property("foldedArea").toRectF();
+  ASSERT_FALSE(folded.isEmpty());
+  QQuickItem* const unseen[] = {&made.Item()};
+  card.setY(133);
+  // The inner card no longer stands on the outer one's whole pixels: it cannot fold.
+  inner.setX(20.5);
+  folds->Unseen(unseen);
+  DrawFrames(1);
+  EXPECT_EQ(hidden_top(), 100 + 1.0 / 64);
+  EXPECT_EQ(inner.property("foldedArea").toRectF(), folded);
+  // Told for one check alone: the next frame shows them.
+  DrawFrames(1);
+  EXPECT_EQ(hidden_top(), 133 + 1.0 / 64);
+  EXPECT_TRUE(inner.property("foldedArea").toRectF().isEmpty());
+  // Only what lies within the items told of waits: the panel finds the card where it stands, and the card keeps its
+  // fold as it stood.
+  QQuickItem* const within[] = {&card};
+  inner.setX(20);
+  card.setY(150);
+  folds->Unseen(within);
+  DrawFrames(1);
+  EXPECT_EQ(hidden_top(), 150 + 1.0 / 64);
+  EXPECT_TRUE(inner.property("foldedArea").toRectF().isEmpty());
+  DrawFrames(1);
+  EXPECT_FALSE(inner.property("foldedArea").toRectF().isEmpty());
+  made.Destroy();
+  Step();
+}
+
 // Rows that a panel shrunk to fit a 4:3 window moves by whole texels find their folds and what they hide a hair apart
 // from one frame to the next, mapped in Qt's single precision (5e-7 of a unit in the shop's grid): parts that differ
 // by no more draw the same, and the plate is not drawn again for them; a colour or a side further off is a change.

@@ -22,6 +22,7 @@
 #include "engine/qt/qml_types.h"
 #include "engine/qt/strip_item.h"
 #include "engine/widgets/qt/pixel_grid.h"
+#include "engine/widgets/qt/plate_item.h"
 
 namespace coral {
 namespace {
@@ -847,6 +848,7 @@ void Covers::TellUnseen(QQuickWindow& window) {
   }
   // A window without a grid has no raster item drawn on it yet, and the first drawing of one is afresh.
   if (auto* grid = window.findChild<ui::PixelGrid*>(QString(), Qt::FindDirectChildrenOnly)) grid->Unseen(unseen);
+  if (auto* folds = window.findChild<ui::PlateFolds*>(QString(), Qt::FindDirectChildrenOnly)) folds->Unseen(unseen);
 }
 
 }  // namespace coral

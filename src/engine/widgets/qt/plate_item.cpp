@@ -542,6 +542,8 @@ PlateFolds::PlateFolds(QQuickWindow& window) : QObject(&window), window_(window)
 
 void PlateFolds::Watch(PlateItem& plate) { plates_.emplace_back(&plate); }
 
+void PlateFolds::Unseen(std::span<QQuickItem* const> roots) { unseen_.assign(roots.begin(), roots.end()); }
+
 void PlateFolds::Check() {
   std::erase(plates_, nullptr);
   // The software scene graph draws no bands, so that a fold changes nothing it draws: the plates are not drawn again
@@ -564,7 +566,22 @@ void PlateFolds::Check() {
   std::erase(plates_, nullptr);
   mapped_.clear();
   maps_.Clear();
+  // What the frame shows: the lobby's plates under a screen's scrim, drawn from a snapshot that a drag does not take
+  // again, are the most of the window's plates, and nothing they would find shows until the snapshot is taken.
+  std::erase(unseen_, nullptr);
+  const auto within_unseen = [this](const QQuickItem* item) {
+    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+      if (std::ranges::find(unseen_, at) != unseen_.end()) return true;
+    }
+    return false;
+  };
+  std::vector<PlateItem*> shown;
+  shown.reserve(plates_.size());
   for (const QPointer<PlateItem>& plate : plates_) {
+    if (unseen_.empty() || !within_unseen(plate)) shown.push_back(plate);
+  }
+  unseen_.clear();
+  for (PlateItem* plate : shown) {
     // The plate under it went without telling it.
     if (plate->folded_ && !plate->under_) update(*plate);
     std::vector<PlateItem::Fold> folds = fold_plates ? FoldsOf(*plate) : std::vector<PlateItem::Fold>();
@@ -586,7 +603,7 @@ void PlateFolds::Check() {
     }
     for (const PlateItem::Fold& fold : folds) {
       if (fold.over->under_ != plate) {
-        fold.over->under_ = plate.data();
+        fold.over->under_ = plate;
         update(*fold.over);
       }
     }
@@ -595,7 +612,7 @@ void PlateFolds::Check() {
   }
   // Once every fold is known, as a plate folded into another draws no middle of its own.
   std::optional<QSet<const QQuickItem*>> drawn_apart;
-  for (const QPointer<PlateItem>& plate : plates_) {
+  for (PlateItem* plate : shown) {
     std::vector<Hider> hiders = fold_plates ? HidersOf(*plate) : std::vector<Hider>();
     // A plate drawn into a texture of its own, which stands in for it (what lies under a scrim), may be drawn where it
     // stood when the texture was taken: what it hides is drawn by the plate under it.

@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <QVariantList>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -162,6 +163,12 @@ class PlateFolds : public QObject {
  public:
   explicit PlateFolds(QQuickWindow& window);
   void Watch(PlateItem& plate);
+  // No picture of the window's next frame shows the items within these (what an opaque cover hides, what a snapshot
+  // holds that is not taken again in that frame): the plates among them keep their folds and the parts they leave out
+  // as they stand, and are checked in the first frame that shows them, before it draws them. It holds for the next
+  // check alone, as a frame drawn without being told (one that Qt asks for, a picture of the window) draws each as it
+  // stands.
+  void Unseen(std::span<QQuickItem* const> roots);
   // Whether plates fold into the plates under them (as they do unless told otherwise), so that a test can hold the
   // window folded to it unfolded. Taken in before the next frame is drawn.
   static void Fold(bool fold);
@@ -191,6 +198,7 @@ class PlateFolds : public QObject {
 
   QQuickWindow& window_;
   std::vector<QPointer<PlateItem>> plates_;
+  std::vector<QPointer<QQuickItem>> unseen_;
   // What each plate met in the check under way came to; empty between checks.
   std::unordered_map<const PlateItem*, Mapped> mapped_;
   // Every item's map to the window that the check under way met; empty between checks.
