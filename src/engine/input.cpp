@@ -6,6 +6,7 @@
 #include "engine/frame.h"
 #include "engine/game_time.h"
 #include "engine/node.h"
+#include "engine/qt/item_maps.h"
 #include "engine/qt/pose.h"
 #include "engine/qt/qml_types.h"
 #include "engine/runtime.h"
@@ -26,18 +27,26 @@ QList<QQuickItem*> PaintOrder(const QQuickItem& item) {
   return children;
 }
 
-// The node that catches a pointer at the stage point: the topmost one that listens, or that an item blocks for.
-Node* Hit(const Tree& tree, QQuickItem& item, QPointF stage_point, Node* within) {
+// An item's map to the window, as Qt works it out from the window down.
+QTransform ToWindow(QQuickItem* item) {
+  return item ? ItemThrough(*item, ToWindow(item->parentItem())) : QTransform();
+}
+
+// The node that catches a pointer at the window's point: the topmost one that listens, or that an item blocks for.
+// Each item's map to the window is worked out from its parent's, as Qt works it out, so that the point in the item is
+// Qt's to the bit, and the items under a row are not each mapped through every item above them at each move.
+Node* Hit(const Tree& tree, QQuickItem& item, const QTransform& parent_map, QPointF window_point, Node* within) {
   if (!item.isVisible()) return nullptr;
   Node* node = tree.NodeOf(&item);
   if (node && !node->PointerEnabled()) return nullptr;
   if (node) within = node;
-  const QPointF local = item.mapFromItem(&tree.Root().Item(), stage_point);
+  const QTransform map = ItemThrough(item, parent_map);
+  const QPointF local = map.inverted().map(window_point);
   const bool inside = item.contains(local);
   if (item.clip() && !inside) return nullptr;
   const QList<QQuickItem*> children = PaintOrder(item);
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (Node* hit = Hit(tree, **child, stage_point, within)) return hit;
+    if (Node* hit = Hit(tree, **child, map, window_point, within)) return hit;
   }
   if (!inside) return nullptr;
   if (node && node->ListensToPointer()) return node;
@@ -225,7 +234,9 @@ bool BackPressed() { return Runtime::Get().pointers.back_pressed; }
 
 Ref<Node> NodeAt(Vec2 screen_point) {
   const Tree& tree = Tree::Get();
-  return Hit(tree, tree.Root().Item(), ToStage(screen_point), nullptr);
+  QQuickItem& stage = tree.Root().Item();
+  const QTransform above = ToWindow(stage.parentItem());
+  return Hit(tree, stage, above, ItemThrough(stage, above).map(ToStage(screen_point)), nullptr);
 }
 
 Ref<Node> Selected() { return Runtime::Get().pointers.selected; }
