@@ -269,13 +269,16 @@ TEST_F(PlateTest, TheHiddenPartKeepsInFromItsSidesByTheWindowsPixels) {
   ResizeWindow(1920, 1080);
 }
 
-// The part left out follows the card before each frame, as a list scrolls it, and comes back once the card fades.
-TEST_F(PlateTest, TheHiddenPartFollowsTheCardAsItMoves) {
-  Node& made = Make(
+// A panel whose clipped well holds a card, and a gold card inside that one.
+constexpr const char* kPanelWithCards =
       "Item { width: 1920; height: 1080\n Plate { objectName: \"panel\"; x: 200; y: 100; width: 1400; height: 840; "
       "radius: 40; edgeWidth: 6; lip: 8; kind: Theme.panel\n Item { anchors.fill: parent; clip: true\n Card { "
       "objectName: \"card\"; x: 100; y: 100; width: 800; height: 120\n Card { objectName: \"inner\"; x: 20; y: 20; "
-      "width: 700; height: 60; kind: Theme.gold } } } } }");
+      "width: 700; height: 60; kind: Theme.gold } } } } }";
+
+// The part left out follows the card before each frame, as a list scrolls it, and comes back once the card fades.
+TEST_F(PlateTest, TheHiddenPartFollowsTheCardAsItMoves) {
+  Node& made = Make(kPanelWithCards);
   QQuickItem& panel = made.FindDeep("panel")->Item();
   QQuickItem& card = made.FindDeep("card")->Item();
   const auto hidden = [&] {
@@ -303,11 +306,7 @@ TEST_F(PlateTest, TheHiddenPartFollowsTheCardAsItMoves) {
 // again) is not searched in that frame: its plates keep their folds and the parts they leave out as they stood, and the
 // first frame that shows them finds them where they stand, before it draws them.
 TEST_F(PlateTest, APlateThatNoPictureShowsKeepsItsFoldsUntilAFrameShowsIt) {
-  Node& made = Make(
-      "Item { width: 1920; height: 1080\n Plate { objectName: \"panel\"; x: 200; y: 100; width: 1400; height: 840; "
-      "radius: 40; edgeWidth: 6; lip: 8; kind: Theme.panel\n Item { anchors.fill: parent; clip: true\n Card { "
-      "objectName: \"card\"; x: 100; y: 100; width: 800; height: 120\n Card { objectName: \"inner\"; x: 20; y: 20; "
-      "width: 700; height: 60; kind: Theme.gold } } } } }");
+  Node& made = Make(kPanelWithCards);
   QQuickItem& panel = made.FindDeep("panel")->Item();
   QQuickItem& card = made.FindDeep("card")->Item();
   QQuickItem& inner = made.FindDeep("inner")->Item();
