@@ -28,9 +28,7 @@ QList<QQuickItem*> PaintOrder(const QQuickItem& item) {
 }
 
 // An item's map to the window, as Qt works it out from the window down.
-QTransform ToWindow(QQuickItem* item) {
-  return item ? ItemThrough(*item, ToWindow(item->parentItem())) : QTransform();
-}
+QTransform ToWindow(QQuickItem* item) { return item ? ItemThrough(*item, ToWindow(item->parentItem())) : QTransform(); }
 
 // The node that catches a pointer at the window's point: the topmost one that listens, or that an item blocks for.
 // Each item's map to the window is worked out from its parent's, as Qt works it out, so that the point in the item is

@@ -271,10 +271,10 @@ TEST_F(PlateTest, TheHiddenPartKeepsInFromItsSidesByTheWindowsPixels) {
 
 // A panel whose clipped well holds a card, and a gold card inside that one.
 constexpr const char* kPanelWithCards =
-      "Item { width: 1920; height: 1080\n Plate { objectName: \"panel\"; x: 200; y: 100; width: 1400; height: 840; "
-      "radius: 40; edgeWidth: 6; lip: 8; kind: Theme.panel\n Item { anchors.fill: parent; clip: true\n Card { "
-      "objectName: \"card\"; x: 100; y: 100; width: 800; height: 120\n Card { objectName: \"inner\"; x: 20; y: 20; "
-      "width: 700; height: 60; kind: Theme.gold } } } } }";
+    "Item { width: 1920; height: 1080\n Plate { objectName: \"panel\"; x: 200; y: 100; width: 1400; height: 840; "
+    "radius: 40; edgeWidth: 6; lip: 8; kind: Theme.panel\n Item { anchors.fill: parent; clip: true\n Card { "
+    "objectName: \"card\"; x: 100; y: 100; width: 800; height: 120\n Card { objectName: \"inner\"; x: 20; y: 20; "
+    "width: 700; height: 60; kind: Theme.gold } } } } }";
 
 // The part left out follows the card before each frame, as a list scrolls it, and comes back once the card fades.
 TEST_F(PlateTest, TheHiddenPartFollowsTheCardAsItMoves) {
