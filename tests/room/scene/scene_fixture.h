@@ -54,16 +54,18 @@ inline double DirectionOf(Vec2 from, Vec2 to) {
 
 class FakeRequests final : public SceneRequests {
  public:
-  void SendShootReq(int32_t angle, int32_t lock, bool is_penetrate, uint8_t) override {
+  void SendShootReq(int32_t angle, int32_t lock, bool is_penetrate, uint8_t multiple) override {
     shots.push_back(angle);
+    multiples.push_back(multiple);
     if (auto bullet = RoomHandlers().CreateVirtualBulletForPlayerSelf(angle, lock, is_penetrate, 0)) {
       bullets.push_back(bullet);
     }
   }
   void SendCloneShootReq(const std::vector<int32_t>& angles, const std::vector<int32_t>& locks, bool is_penetrate,
-                         uint8_t) override {
+                         uint8_t multiple) override {
     for (size_t i = 0; i < angles.size(); ++i) {
       shots.push_back(angles[i]);
+      multiples.push_back(multiple);
       if (auto bullet = RoomHandlers().CreateVirtualBulletForPlayerSelf(angles[i], locks.at(i), is_penetrate,
                                                                         static_cast<int32_t>(i + 1))) {
         bullets.push_back(bullet);
@@ -72,7 +74,7 @@ class FakeRequests final : public SceneRequests {
   }
   void SendGunValueChangeReq(int64_t value) override { gun_values.push_back(value); }
   void SendGetReadyReq() override { ++ready; }
-  void SendMatchRank() override {}
+  void SendMatchRank() override { ++match_ranks; }
   void SendEnergyStoreReq() override { ++energy_stores; }
   void SendEnergyShootReq(int32_t angle, const std::vector<int32_t>& fish) override {
     energy_shots.emplace_back(angle, fish);
@@ -81,9 +83,12 @@ class FakeRequests final : public SceneRequests {
   int32_t ReliefLeftCount() override { return relief_left; }
 
   std::vector<int32_t> shots;
+  // The last field of each shot, as sent.
+  std::vector<uint8_t> multiples;
   std::vector<RoomBulletPtr> bullets;
   std::vector<int64_t> gun_values;
   int ready = 0;
+  int match_ranks = 0;
   int energy_stores = 0;
   std::vector<std::pair<int32_t, std::vector<int32_t>>> energy_shots;
   int relief_fetches = 0;
