@@ -189,7 +189,7 @@ TEST_F(SeatDuties, TheGunChangeOpensOnlyWhenNoItemHoldsTheBarrel) {
     seat.is_rage = c.running == EnumItemEffectType::Rage;
     outside_->opened.clear();
     outside_->toasts.clear();
-    seat.OnBtnShowGunSelect();
+    Tap("btnShowGunSelect");
     EXPECT_EQ(outside_->opened, c.opens ? std::vector<UIType>{enum_ui_type::ChangeGunUI} : std::vector<UIType>{});
     EXPECT_EQ(outside_->toasts,
               c.toast ? std::vector<std::string>{"道具持续期间不能更换炮台"} : std::vector<std::string>{});
@@ -388,7 +388,9 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
   Release();
   ASSERT_FALSE(requests_->shots.empty());
   EXPECT_GT(requests_->shots.back(), 100);
-  requests_->shots.clear();
+  // The automatic fire is on; the laser ends it as it opens.
+  Bus().Send(AutoFireChanged{.Auto = true});
+  Step();
   Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER);
   EXPECT_EQ(requests_->energy_stores, 1);
   // The sea darkens while the beam aims and lights again once it has fired; the room screen plays the laser's opening.
@@ -399,6 +401,7 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
                                         [&](const BackgroundDarkened& event) { darkened.push_back(event.Dark); });
   Bus().AddListener(msg_type::ROOM_PLAY_LASER_UI, listener, [&](const Message&) { ++openings; });
   Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER_SUCCESS);
+  requests_->shots.clear();
   EXPECT_EQ(openings, 1);
   // The barrel turns straight up the screen, where the beam opens.
   const CannonCtrl& main = *seat.GetCannoCtrl(0);
@@ -698,6 +701,9 @@ TEST_F(SeatDuties, TheProfilesOwnBalanceChangesReachTheSeat) {
 // volley fires as many of its barrels as are left, the first ones first.
 TEST_F(SeatDuties, NoShotGoesPastTheBulletsAllowedInTheWater) {
   FishingSiteSelf& seat = OwnSeat();
+  int acts = 0;
+  Object listener;
+  Bus().AddListener(msg_type::ROOM_PLAYER_ACT, listener, [&](const Message&) { ++acts; });
   for (const int32_t left : {0, 1}) {
     SCOPED_TRACE(left);
     requests_->shots.clear();
@@ -715,11 +721,13 @@ TEST_F(SeatDuties, NoShotGoesPastTheBulletsAllowedInTheWater) {
     SCOPED_TRACE(left);
     Pass(0.3);
     requests_->shots.clear();
+    acts = 0;
     module_->player_bullet_limit = module_->player_bullet_active_count + left;
     for (int frame = 0; frame < 30 && requests_->shots.empty(); ++frame) Step();
     std::vector<int32_t> angles;
     for (int32_t i = 1; i <= left; ++i) angles.push_back(static_cast<int32_t>(seat.GetCannoCtrl(i)->shoot_angle));
     EXPECT_EQ(requests_->shots, angles);
+    EXPECT_EQ(acts, left == 0 ? 0 : 1) << "no volley of no barrels";
   }
 }
 
