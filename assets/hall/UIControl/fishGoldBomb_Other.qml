@@ -6,6 +6,7 @@ import Coral.Kit
 Item {
     Rays { size: 380; x: -190; y: -190 }
     Plate {
+        objectName: "imgPlate"
         x: -150; y: 63; width: 300; height: 96; radius: 48
         kind: Theme.panel
         Label { objectName: "count"; anchors.centerIn: parent; text: "0"; size: 52; color: "#dff4ff"; outline: "#6b3a00" }

@@ -105,6 +105,10 @@ class BaseFishingUI : public BaseUI {
   std::optional<Vec3> SeatTarget(const RoomPlayer& player) const;
   // A seat target in the upper layer, moved 360 towards the middle of the screen.
   Vec3 OtherSeatAnchor(const RoomPlayer& player) const;
+  // A seat's big win or warhead, popped up over the seat, moves to the nearest place where what it shows (its picture
+  // and its amount, at the size it stays at) is clear of the heads-up controls and of the seats' names and balances: at
+  // 4:3 the seats stand beside the item buttons and the left column.
+  void KeepClearOfTheControls(Node& effect) const;
   // The fish's place in the effect layers.
   Vec3 FishPosition(const RoomFish& fish) const;
   // A world point in a layer's own units.

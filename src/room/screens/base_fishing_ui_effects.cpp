@@ -23,6 +23,7 @@
 #include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
 #include "room/screens/image_coin_eff.h"
+#include "room/screens/keep_clear.h"
 #include "room/screens/room_hud_rules.h"
 #include "room/screens/text_coin_eff.h"
 
@@ -165,6 +166,27 @@ Vec3 BaseFishingUI::OtherSeatAnchor(const RoomPlayer& player) const {
   return anchor;
 }
 
+void BaseFishingUI::KeepClearOfTheControls(Node& effect) const {
+  const Vec3 scale = effect.LocalScale();
+  effect.SetLocalScale(Vec3(1));
+  // Its picture, and its amount with the plate that it stands on, where it has one; not the glow behind them.
+  Rect shown;
+  for (const std::string_view part : {"imgIcon", "imgPlate", "count"}) {
+    if (const Ref<Node> node = effect.FindDeep(part)) shown = Enclosing(shown, WorldRectOf(*node));
+  }
+  std::vector<Rect> obstacles;
+  for (const Ref<Node>& control : HudControls()) {
+    if (control && control->ActiveInHierarchy()) obstacles.push_back(DrawnRectOf(*control));
+  }
+  const size_t controls = obstacles.size();
+  for (const Ref<Node>& seat : SeatAreas()) {
+    if (seat && seat->ActiveInHierarchy()) obstacles.push_back(WorldRectOf(*seat));
+  }
+  const Vec2 move = KeepClearMove(shown, obstacles, {controls});
+  effect.SetLocalScale(scale);
+  if (move != Vec2(0)) effect.SetPosition(effect.Position() + Vec3(move, 0));
+}
+
 Ref<Node> BaseFishingUI::SpawnAt(std::string_view path, Node& layer, Vec3 local) const {
   Ref<Node> made = Pools().Spawn(path, layer);
   if (made) made->SetLocalPosition(local);
@@ -276,6 +298,8 @@ void BaseFishingUI::CreateBomb(const std::shared_ptr<RoomPlayer>& player, EnumFi
       return;
   }
   if (const Ref<Node> bomb = SpawnAt("UIControl/" + name, UpT(), at)) {
+    // The own catch's stands in the middle of the sea; the others by their seats.
+    if (at != Vec3(0)) KeepClearOfTheControls(*bomb);
     bomb->GetOrAdd<BombEff>().Play(std::to_string(delta_gold));
   }
 }
@@ -292,6 +316,7 @@ void BaseFishingUI::CreateDrop(const std::shared_ptr<RoomPlayer>& player, Vec3 f
     if (row && row->Effect == EnumItemEffectType::Bomb) {
       const Ref<Node> bomb = own ? SpawnAt("UIControl/dropBomb", UpT(), Vec3(0))
                                  : SpawnAt("UIControl/dropBombOther", UpT(), OtherSeatAnchor(*player));
+      if (bomb && !own) KeepClearOfTheControls(*bomb);
       if (bomb) bomb->GetOrAdd<BombEff>().Play(Format("x{0}", item.ItemCount), row);
     }
     const float x = fish_pos.x + (static_cast<float>(i) - (n - 1) / 2) * kDropSpacing;

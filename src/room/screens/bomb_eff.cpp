@@ -15,7 +15,7 @@ constexpr float kSettleFaster = 1.3f;
 
 }  // namespace
 
-void BombEff::Awake() { ui_text_ = GetNode().Find("count"); }
+void BombEff::Awake() { ui_text_ = GetNode().FindDeep("count"); }
 
 void BombEff::Play(std::string number, const std::shared_ptr<const TItem>& item) {
   if (item) ShowItemIcon(GetNode().Child("imgIcon").Require<ui::Image>(), ItemKey{item->Id, item->SubId});

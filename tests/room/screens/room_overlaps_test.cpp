@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "engine/screen.h"
 #include "room/model/room_events.h"
+#include "room/screens/bomb_eff.h"
 #include "room/screens/fish_talk_item.h"
 #include "room/screens/text_coin_eff.h"
 #include "sandbox/features/fishing_room.h"
@@ -212,6 +213,49 @@ TEST_F(RoomScreen, TheUnlockPanelAndTheWorldBossCountDownStandApartAtEveryShape)
     EXPECT_NEAR(count_down.width, kFullWidth, 0.01f);
     const Rect safe = SafeAreaInWorld();
     EXPECT_NEAR(count_down.y + count_down.height, safe.y + safe.height - kBelowTop, 0.01f);
+  }
+  screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
+}
+
+// Each seat's big win pops up by that seat, and at 4:3 the seats stand beside the item buttons and the left column:
+// its picture and its amount stay clear of every control and of every seat's name and balances, whole on the window,
+// at every shape, the phones with a notch and rounded corners among them.
+TEST_F(RoomScreen, TheSeatsBigWinsStandClearOfTheControlsAtEveryShape) {
+  EnterRoom(1);
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  Await("the robots", [&] { return Room().RoomPlayerList().size() == 4; });
+  Node& screen = Find("FishingCommonUI");
+  const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
+  std::vector<std::pair<WindowShape, screen::Insets>> shapes;
+  for (const WindowShape& shape : kShapesWithInsets) shapes.emplace_back(shape, phone);
+  for (const WindowShape& shape : kShapes) shapes.emplace_back(shape, screen::Insets{});
+  for (const auto& [shape, insets] : shapes) {
+    const std::string name = ShapeWindow("FishingCommonUI_bigWins", shape, insets);
+    SCOPED_TRACE(name);
+    // A wheel's big win at the own seat, and a rich catch at each of the others.
+    for (const RoomPlayerPtr& player : Room().RoomPlayerList()) {
+      Screen().CreateBomb(player, player->IsPlayerself() ? EnumFishEffect::Roulette : EnumFishEffect::Rich, 110'000);
+    }
+    Pass(1);
+    Screenshot(name);
+    const std::vector<std::pair<std::string, Rect>> controls = ShownControls(screen);
+    int shown = 0;
+    for (const Ref<Node>& win : screen.Child("up").Children()) {
+      if (!win->ActiveSelf() || !win->Get<BombEff>()) continue;
+      ++shown;
+      const Rect icon = WorldRect(win->Child("imgIcon"));
+      const Rect plate = WorldRect(win->Child("imgPlate"));
+      const Rect at{std::min(icon.x, plate.x), std::min(icon.y, plate.y),
+                    std::max(icon.x + icon.width, plate.x + plate.width) - std::min(icon.x, plate.x),
+                    std::max(icon.y + icon.height, plate.y + plate.height) - std::min(icon.y, plate.y)};
+      EXPECT_TRUE(WholeOnTheWindow(at)) << win->Name();
+      for (const auto& [control, rect] : controls)
+        EXPECT_FALSE(at.Overlaps(rect)) << win->Name() << " over " << control;
+    }
+    EXPECT_EQ(shown, 4);
+    // They shrink away before the next shape.
+    Pass(4);
   }
   screen::SetSafeArea({});
   ResizeWindow(1920, 1080);
