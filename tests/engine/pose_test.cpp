@@ -3,6 +3,8 @@
 
 #include <QQuickItem>
 #include <QTransform>
+#include <cmath>
+#include <numbers>
 
 #include "engine/node.h"
 #include "engine/qt/item_maps.h"
@@ -43,6 +45,23 @@ TEST_F(PoseTest, EachPartOfAPoseMovesTheNodesPointsAndNoneMovesThemOnceTakenBack
     EXPECT_NEAR(right.x, pose.right.x, 1e-4);
     EXPECT_NEAR(right.y, pose.right.y, 1e-4);
   }
+}
+
+// A pose's scale stretches the node's own axes, and its turn turns them after: the right of a node scaled 2 by 3 and
+// turned 30 degrees lies two units along the turn, its top three units a quarter turn further.
+TEST_F(PoseTest, AScaleStretchesTheNodesOwnAxesBeforeItsTurn) {
+  Node& node = Make("Item { objectName: \"posed\"; width: 80; height: 40 }");
+  const Vec2 pivot = node.LocalToWorld(Vec2(0));
+  node.SetLocalScale({2, 3, 1});
+  node.SetLocalAngle(30);
+  const float cosine = std::cos(std::numbers::pi_v<float> / 6);
+  const float sine = 0.5f;
+  const Vec2 right = node.LocalToWorld(Vec2(100, 0)) - pivot;
+  const Vec2 up = node.LocalToWorld(Vec2(0, 100)) - pivot;
+  EXPECT_NEAR(right.x, 2 * cosine, 1e-4);
+  EXPECT_NEAR(right.y, 2 * sine, 1e-4);
+  EXPECT_NEAR(up.x, -3 * sine, 1e-4);
+  EXPECT_NEAR(up.y, 3 * cosine, 1e-4);
 }
 
 // Where an item stands once the scalings of the nodes above it end: a screen popping up from its outer scale, its

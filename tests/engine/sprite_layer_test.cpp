@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,6 +129,17 @@ TEST_F(SpriteLayerTest, AnEntryMapsToTheLayerAsTheItemThatHoldsTheSameMapsToItsP
       {"a scale about the middle", "x: 0", 0, 1.14f, Vec2(0), Vec3(1), Vec3(0)},
       {"a pose", "x: 5", 0, 1, {30, -12}, {2, 0.5f, 1}, {0, 0, 35}},
       {"a pose turned about y, foreshortened", "x: 5", 0, 1, Vec2(0), Vec3(1), {0, 60, 0}},
+      // Each a step from nothing, where the map has no turn or pose to apply.
+      {"a turn of a degree", "x: 3", 1, 1, Vec2(0), Vec3(1), Vec3(0)},
+      {"a turn of a degree back", "x: 3", -1, 1, Vec2(0), Vec3(1), Vec3(0)},
+      {"a scale of 2", "x: 3", 0, 2, Vec2(0), Vec3(1), Vec3(0)},
+      {"a scale of 0", "x: 3", 0, 0, Vec2(0), Vec3(1), Vec3(0)},
+      {"a pose offset of 1", "x: 3", 0, 1, Vec2(1), Vec3(1), Vec3(0)},
+      {"a pose offset of -1", "x: 3", 0, 1, Vec2(-1), Vec3(1), Vec3(0)},
+      {"a pose twice as wide", "x: 3", 0, 1, Vec2(0), {2, 1, 1}, Vec3(0)},
+      {"a pose of no width", "x: 3", 0, 1, Vec2(0), {0, 1, 1}, Vec3(0)},
+      {"a pose twice as high", "x: 3", 0, 1, Vec2(0), {1, 2, 1}, Vec3(0)},
+      {"a pose of no height", "x: 3", 0, 1, Vec2(0), {1, 0, 1}, Vec3(0)},
       {"a pose and a clip's rotation and scale",
        "x: -20; y: 8; transformOrigin: Item.Left",
        25,
@@ -198,6 +210,123 @@ TEST_F(SpriteLayerTest, AHandleNamesItsEntryUntilItGoesThoughTheIdComesBack) {
   EXPECT_EQ(layer.Edit(handle), nullptr);
   EXPECT_EQ(layer.Get(again).place, Vec2(30, 0));
   EXPECT_EQ(layer.Edit(SpriteLayer::Handle{.id = 99}), nullptr);
+}
+
+// Qt's quarter turns come out exact, and so do the layer's: a point on the edge of the turned picture lands on the
+// axis, not a rounding error beside it.
+TEST(SpriteLayerEntries, QuarterTurnsAreExact) {
+  const struct {
+    float degrees;
+    Vec2 right;
+  } turns[] = {{90, {0, 40}}, {180, {-40, 0}}, {270, {0, -40}}, {-90, {0, -40}}};
+  for (const auto& [degrees, right] : turns) {
+    SpriteLayer layer;
+    const Id id = layer.Add(SpriteLayer::kLayer, {.rotation = degrees, .size = {40, 30}, .origin = Vec2(0)});
+    EXPECT_EQ(layer.ToLayer(id).Map({40, 0}), right) << degrees;
+  }
+}
+
+// A map and its inverse undo each other; one that flattens the plane, or is not finite, has none, and its inverse is
+// the identity.
+TEST(SpriteLayerEntries, AnInvertibleMapIsUndoneByItsInverse) {
+  const float cosine = std::cos(0.5f);
+  const float sine = std::sin(0.5f);
+  const struct {
+    const char* what;
+    Affine map;
+    bool invertible;
+  } maps[] = {
+      {"turned and moved", {cosine, sine, -sine, cosine, 7, -4}, true},
+      {"mirrored and moved", {1, 0, 0, -1, 3, 5}, true},
+      {"turned, stretched and moved", {2 * cosine, 2 * sine, -0.5f * sine, 0.5f * cosine, -12, 30}, true},
+      {"flattened onto a line", {1, 2, 2, 4, 3, 4}, false},
+      {"of no size", {0, 0, 0, 0, 3, 4}, false},
+      {"infinite", {std::numeric_limits<float>::infinity(), 0, 0, 1, 0, 0}, false},
+  };
+  for (const auto& [what, map, expected] : maps) {
+    SCOPED_TRACE(what);
+    bool invertible = !expected;
+    const Affine inverse = map.Inverted(&invertible);
+    EXPECT_EQ(invertible, expected);
+    if (!expected) {
+      EXPECT_EQ(inverse, Affine());
+      continue;
+    }
+    for (const Vec2 point : {Vec2(0), Vec2(10, -6), Vec2(-3, 25)}) {
+      const Vec2 back = inverse.Map(map.Map(point));
+      EXPECT_NEAR(back.x, point.x, 1e-4);
+      EXPECT_NEAR(back.y, point.y, 1e-4);
+      const Vec2 there = map.Map(inverse.Map(point));
+      EXPECT_NEAR(there.x, point.x, 1e-4);
+      EXPECT_NEAR(there.y, point.y, 1e-4);
+    }
+  }
+}
+
+TEST(SpriteLayerEntries, SiblingsTakeThePlacesGivenThemAndNothingIsAddedBelowAMissingParent) {
+  SpriteLayer layer;
+  const Id a = layer.Add(SpriteLayer::kLayer, {.draws = true});
+  const Id b = layer.Add(SpriteLayer::kLayer, {.draws = true});
+  const Id c = layer.Add(SpriteLayer::kLayer, {.draws = true});
+  const auto order = [&] { return layer.Children(SpriteLayer::kLayer); };
+  std::vector<SpriteLayer::Drawn> drawn;
+  layer.Draw(drawn);
+  layer.Draw(drawn);
+  EXPECT_EQ(drawn.size(), 3) << "a drawing into a list used before holds this drawing alone";
+  layer.SetSiblingIndex(a, 1);
+  EXPECT_EQ(order(), (std::vector<Id>{b, a, c}));
+  layer.SetSiblingIndex(c, -5);
+  EXPECT_EQ(order(), (std::vector<Id>{c, b, a}));
+  layer.SetSiblingIndex(c, 99);
+  EXPECT_EQ(order(), (std::vector<Id>{b, a, c}));
+  layer.PlaceAfter(c, b);
+  EXPECT_EQ(order(), (std::vector<Id>{b, c, a}));
+  layer.PlaceAfter(b, a);
+  EXPECT_EQ(order(), (std::vector<Id>{c, a, b}));
+
+  EXPECT_THROW(layer.Add(7), std::out_of_range);
+  EXPECT_FALSE(layer.Contains(3)) << "no entry was made for the refused one";
+  EXPECT_EQ(order(), (std::vector<Id>{c, a, b}));
+  EXPECT_EQ(layer.Add(SpriteLayer::kLayer), 3);
+}
+
+// A map asked for again is the same; an entry moved below a parent that was placed and mapped before it maps through
+// that parent, though nothing of the parent changed since.
+TEST(SpriteLayerEntries, AnEntryMovedBelowAnOlderParentMapsThroughIt) {
+  SpriteLayer layer;
+  const Id first = layer.Add(SpriteLayer::kLayer, {.place = {0, 50}});
+  const Id second = layer.Add(SpriteLayer::kLayer, {.place = {100, 100}});
+  const Id child = layer.Add(first, {.place = {10, 0}});
+  EXPECT_EQ(layer.ToLayer(second).Map(Vec2(0)), Vec2(100, 100));
+  EXPECT_EQ(layer.ToLayer(child).Map(Vec2(0)), Vec2(10, 50));
+  EXPECT_EQ(layer.ToLayer(child).Map(Vec2(0)), Vec2(10, 50));
+  layer.SetParent(child, second);
+  EXPECT_EQ(layer.ToLayer(child).Map(Vec2(0)), Vec2(110, 100));
+}
+
+// A group moved while hidden, then a picture in it: the picture maps through the group where it now stands.
+TEST(SpriteLayerEntries, APictureOfAHiddenGroupMapsThroughTheGroupWhereverItWasMoved) {
+  SpriteLayer layer;
+  const Id group = layer.Add(SpriteLayer::kLayer);
+  const Id picture = layer.Add(group, {.place = {1, 1}, .draws = true});
+  layer.Drawing();
+  layer.Edit(group).visible = false;
+  layer.Drawing();
+  layer.Edit(group).place = {50, 0};
+  layer.Drawing();
+  layer.Edit(picture).place = {2, 2};
+  layer.Drawing();
+  EXPECT_EQ(layer.ToLayer(picture).Map(Vec2(0)), Vec2(52, 2));
+}
+
+TEST(SpriteLayerEntries, AHandleOfTheFirstEntryEditsIt) {
+  SpriteLayer layer;
+  const Id first = layer.Add(SpriteLayer::kLayer);
+  ASSERT_EQ(first, 0);
+  SpriteLayer::Entry* entry = layer.Edit(layer.HandleOf(first));
+  ASSERT_NE(entry, nullptr);
+  entry->place = {4, 5};
+  EXPECT_EQ(layer.ToLayer(first).Map(Vec2(0)), Vec2(4, 5));
 }
 
 // Names the drawn entries in their order of drawing, with their opacities where they are not 1.
@@ -609,10 +738,13 @@ TEST(SpriteLayerPictures, AnOutlineIsCarriedAsTextAndOnlyAWholeOneIsRead) {
 TEST_F(SpriteLayerTest, TheKeptDrawingIsTheDrawingWorkedOutAnewAndOnlyWhatChangedIsStampedLater) {
   SpriteLayer layer;
   std::vector<std::string> names;
+  // By their ids, which the layer gives out again once their entries go.
   const auto add = [&](Id parent, const char* name, SpriteLayer::Entry entry) {
-    names.emplace_back(name);
     entry.draws = entry.draws || std::string_view(name) != "group";
-    return layer.Add(parent, entry);
+    const Id id = layer.Add(parent, entry);
+    names.resize(std::max(names.size(), static_cast<size_t>(id) + 1));
+    names[static_cast<size_t>(id)] = name;
+    return id;
   };
   const Id fish = add(SpriteLayer::kLayer, "fish", {.place = {100, 50}});
   const Id tail = add(fish, "tail", {.place = {-20, 0}, .rotation = 15, .size = {10, 10}, .z = -1});
@@ -650,6 +782,8 @@ TEST_F(SpriteLayerTest, TheKeptDrawingIsTheDrawingWorkedOutAnewAndOnlyWhatChange
     bool reordered;
     const char* stamped;
   };
+  Id gill = SpriteLayer::kLayer;
+  Id scale = SpriteLayer::kLayer;
   const Change changes[] = {
       {"nothing", [] {}, false, ""},
       {"a picture moved",
@@ -669,6 +803,23 @@ TEST_F(SpriteLayerTest, TheKeptDrawingIsTheDrawingWorkedOutAnewAndOnlyWhatChange
          layer.Edit(group).opacity = 0.25f;
        },
        false, "eye"},
+      {"a picture at the top moved",
+       [&] {
+         layer.Edit(other).place = {310, 10};
+       },
+       false, "other fin"},
+      {"the group faded again as it was put in front",
+       [&] {
+         layer.Edit(group).opacity = 0.75f;
+         layer.Edit(group).z = 1;
+       },
+       true, "tail fish body eye other fin"},
+      {"a picture in the group moved alone",
+       [&] {
+         layer.Edit(eye).place = {5, 4};
+       },
+       false, "eye"},
+
       {"the depth changed", [&] { layer.Edit(body).z = -2; }, true, "body tail fish eye other fin"},
       {"a group hidden", [&] { layer.Edit(group).visible = false; }, true, "body tail fish other fin"},
       {"a picture moved in the hidden group",
@@ -678,9 +829,25 @@ TEST_F(SpriteLayerTest, TheKeptDrawingIsTheDrawingWorkedOutAnewAndOnlyWhatChange
        false, ""},
       {"the group shown again", [&] { layer.Edit(group).visible = true; }, true, "body tail fish eye other fin"},
       {"a picture no longer drawn", [&] { layer.Edit(tail).draws = false; }, true, "body fish eye other fin"},
+      {"the picture no longer drawn moved",
+       [&] {
+         layer.Edit(tail).place = {-25, 0};
+       },
+       false, ""},
       {"the siblings' order changed", [&] { layer.SetSiblingIndex(other, 0); }, true, "other fin body fish eye"},
       {"a picture moved to another parent", [&] { layer.SetParent(eye, other); }, true, "other fin eye body fish"},
       {"an entry and all below it removed", [&] { layer.Remove(other); }, true, "body fish"},
+      {"a picture added",
+       [&] {
+         gill = add(fish, "gill", {.place = {0, 9}});
+       },
+       true, "body fish gill"},
+      {"another added",
+       [&] {
+         scale = add(fish, "scale", {.place = {0, 12}});
+       },
+       true, "body fish gill scale"},
+      {"a picture placed after another", [&] { layer.PlaceAfter(gill, scale); }, true, "body fish scale gill"},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);

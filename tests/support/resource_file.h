@@ -6,7 +6,8 @@
 
 namespace coral::test {
 
-// Each file under its path ("UIPrefab/a.qml"); throws when the compiler fails.
-std::string MakeResourceFile(const std::map<std::string, std::string>& files);
+// Each file under its path ("UIPrefab/a.qml"), made with the compiler's options given, if any ("--format-version 1");
+// throws when the compiler fails.
+std::string MakeResourceFile(const std::map<std::string, std::string>& files, const std::string& options = "");
 
 }  // namespace coral::test
