@@ -216,8 +216,8 @@ class TemplateBuilder {
     PoseValues& values = pose.values;
     values.scale = Vec3(static_cast<float>(item.scale()), static_cast<float>(item.scale()), 1);
     item.setScale(1);
-    values.euler = {0, 0, static_cast<float>(-item.rotation())};
-    values.rotation = FromEuler(values.euler);
+    // Each angle in [0, 360), as every other road to the pose keeps it: a turn of -30 in the template is one of 330.
+    node.SetLocalEuler({0, 0, static_cast<float>(-item.rotation())});
     item.setRotation(0);
     pose.z = static_cast<float>(-item.z());
     pose.Changed();

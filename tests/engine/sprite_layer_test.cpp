@@ -1161,6 +1161,57 @@ TEST_F(SpriteLayerTest, ABatchedTemplateIsDrawnAsTheSameTemplateWithItems) {
   EXPECT_FLOAT_EQ(drawn.Child("tail").Require<ui::Sprite>().GetFloat(ui::Sprite::kDissolve), ui::Sprite::kWhole / 2);
 }
 
+// Pictures of no node of their own, as a layer holds them in place of their items: each turned and scaled about
+// another of the nine origins, and others in front and behind, faded, hidden, mirrored, flashed, iced, frosted, half
+// there, moved in their texture and filling their rectangles each way.
+constexpr const char* kPictures = R"(
+    Item {
+      width: 1920; height: 1080; %1
+      Repeater {
+        model: [Item.TopLeft, Item.Top, Item.TopRight, Item.Left, Item.Center, Item.Right, Item.BottomLeft,
+                Item.Bottom, Item.BottomRight]
+        Sprite {
+          required property int index
+          required property var modelData
+          source: "Art/Fish/Angelfish/body"; x: 120 + 200 * index; y: 120; width: 113; height: 150
+          rotation: 25; scale: 0.8; transformOrigin: modelData
+        }
+      }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 100; y: 500; width: 113; height: 150; z: 1 }
+      Sprite { source: "Art/Fish/Angelfish/tail"; x: 150; y: 520; width: 98; height: 130 }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 300; y: 500; width: 113; height: 150; opacity: 0.4 }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 450; y: 500; width: 113; height: 150; visible: false }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 600; y: 500; width: 113; height: 150; mirror: true }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 750; y: 500; width: 113; height: 150; flash: 0.7 }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 900; y: 500; width: 113; height: 150; ice: 0.8 }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 1050; y: 500; width: 113; height: 150; frost: 0.8 }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 1200; y: 500; width: 113; height: 150; presence: 0.5 }
+      Sprite {
+        source: "Art/Fish/Angelfish/body"; x: 1350; y: 500; width: 113; height: 150; textureOffset: Qt.point(0.3, 0)
+      }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 100; y: 800; width: 300; height: 150; mode: Picture.Fit }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 450; y: 800; width: 300; height: 150; mode: Picture.Crop }
+      Sprite { source: "Art/Fish/Angelfish/body"; x: 800; y: 800; width: 300; height: 150; mode: Picture.Stretch }
+    })";
+
+TEST_F(SpriteLayerTest, ABatchedTemplatesPicturesAreDrawnAsItsItemsAreAtEveryOriginAndLook) {
+  Node& items = Make(QString(kPictures).arg("").toStdString());
+  Node& drawn = Make(QString(kPictures).arg("Node.batched: true").toStdString());
+  ASSERT_TRUE(drawn.Body().IsEntry());
+  drawn.SetAlpha(0);
+  Step();
+  const QImage with_items(QString::fromStdString(Screenshot("SpriteLayerTest-pictures-items").string()));
+  drawn.SetAlpha(1);
+  items.SetAlpha(0);
+  const QImage with_layer(QString::fromStdString(Screenshot("SpriteLayerTest-pictures-layer").string()));
+  drawn.SetAlpha(0);
+  const QImage with_neither(QString::fromStdString(Screenshot("SpriteLayerTest-pictures-neither").string()));
+  EXPECT_GT(Differing(with_items, with_neither), 0.01);
+  EXPECT_LT(Differing(with_items, with_layer), 0.0005);
+  EXPECT_FALSE(items.Get<ui::Sprite>()) << "a picture of no node is no widget of the node that holds it";
+  EXPECT_FALSE(drawn.Get<ui::Sprite>()) << "a picture of no node is no widget of the node that holds it";
+}
+
 // A layer whose item stands away from the window's corner, as a spawner's does, and that gains and moves pictures
 // after it was first drawn: the software scene graph places what joins the layer's nodes later by the state it keeps
 // for their parent, so the new pictures must stand where items would, not at the layer's place left out.
@@ -1333,6 +1384,38 @@ TEST_F(SpriteLayerTest, ATemplateThatALayerCannotDrawIsBuiltWithItems) {
   test::ExpectError("is drawn with items, as");
   Node& fish = Make(R"(Item { Node.batched: true; Plate { objectName: "plate"; width: 10; height: 10 } })");
   EXPECT_NO_THROW(fish.Child("plate").Item());
+}
+
+// A layer's entries hold what clips move of the template's own nodes: the root or a named item, and a track that
+// names no item moves nothing. An unnamed item has no entry of a node to move, so a template whose clips move one is
+// built with items.
+TEST_F(SpriteLayerTest, ATemplateIsDrawnByALayerOnlyWhereItsClipsMoveItsOwnNodes) {
+  const struct {
+    const char* what;
+    const char* track;
+    bool batched;
+  } cases[] = {
+      {"the root", "target: root; property: \"x\"", true},
+      {"a named item", "target: named; property: \"rotation\"", true},
+      {"no item", "property: \"x\"", true},
+      {"an unnamed item", "target: unnamed; property: \"opacity\"", false},
+  };
+  for (const auto& [what, track, batched] : cases) {
+    SCOPED_TRACE(what);
+    if (!batched) test::ExpectError("clips move an item that is no node of the template");
+    if (std::string_view(what) == "no item") test::ExpectError("a track without a target is left out");
+    Node& made = Make(QString(R"(
+      Item {
+        id: root; Node.batched: true
+        Item { id: named; objectName: "named"; Item { id: unnamed } }
+        Clips { Clip { name: "Move"; length: 1; Track { %1; keys: [0, 1] } } }
+      })")
+                          .arg(track)
+                          .toStdString());
+    EXPECT_EQ(made.Body().IsEntry(), batched);
+    made.Destroy();
+    Step();
+  }
 }
 
 TEST_F(SpriteLayerTest, AnInstanceBelowANodeThatALayerDrawsIsDrawnByThatLayerOrNotMadeAtAll) {

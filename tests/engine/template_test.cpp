@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/qt/pose.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "tests/harness/engine/engine_test.h"
@@ -54,6 +56,51 @@ TEST_F(TemplateTest, NamedItemsAreNodesAndDecorationIsLookedThrough) {
   EXPECT_FALSE(made.Child("belowHidden").ActiveInHierarchy());
 }
 
+// What the template says of a node, by its attached values and its item's pose, is the node's, whether it keeps its
+// items or a sprite layer draws it; and an item hidden in the template, named or not, hides what it holds without
+// changing their own flags.
+TEST_F(TemplateTest, ANodesTagLayerPivotOrderAndPoseAreTheTemplatesInEitherForm) {
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "drawn by a layer" : "with items");
+    Node& made = Make(QString(R"(
+      Item {
+        width: 400; height: 300; %1
+        Item {
+          objectName: "posed"; x: 100; y: 50; width: 40; height: 20; scale: 2; rotation: 30; z: 4
+          Node.tag: "prize"; Node.layer: 8; Node.pivot: Qt.point(0, 1); Node.order: 3
+        }
+        Item { objectName: "hidden"; visible: false; Item { objectName: "belowHidden" } }
+        Item { visible: false; Item { objectName: "inHiddenDecoration" } }
+        Item { objectName: "nearer"; z: 10 }
+      })")
+                          .arg(batched ? "Node.batched: true" : "")
+                          .toStdString());
+    Node& posed = made.Child("posed");
+    ASSERT_EQ(posed.Body().IsEntry(), batched);
+    EXPECT_EQ(posed.Tag(), "prize");
+    EXPECT_EQ(posed.GetLayer(), Layer::Fish);
+    EXPECT_EQ(posed.SortingOrder(), 3);
+    EXPECT_EQ(posed.LocalScale(), Vec3(2, 2, 1));
+    EXPECT_NEAR(posed.LocalEuler().z, 330, 1e-3) << "a turn clockwise on the screen";
+    EXPECT_EQ(posed.LocalPosition().z, -4) << "nearer as the item's z is larger";
+    // The pivot in the bottom left, y up: the rectangle stands above and right of it.
+    EXPECT_EQ(posed.LocalRect().x, 0);
+    EXPECT_EQ(posed.LocalRect().y, 0);
+    // The scale and the turn apply once, as the node's pose: 20 units along the node's x are 40 on the screen.
+    const Vec2 along = posed.LocalToWorld(Vec2(20, 0)) - posed.LocalToWorld(Vec2(0));
+    EXPECT_NEAR(glm::length(along), 40 / kCanvasUnitsPerWorldUnit, 1e-4);
+    EXPECT_NEAR(posed.Angle(), 330, 1e-2);
+    EXPECT_GT(posed.DrawingPlace(), made.Child("nearer").DrawingPlace()) << "its order lifts it above a nearer one";
+
+    EXPECT_FALSE(made.Child("hidden").ActiveSelf());
+    EXPECT_TRUE(made.Child("belowHidden").ActiveSelf());
+    EXPECT_FALSE(made.Child("belowHidden").ActiveInHierarchy());
+    EXPECT_TRUE(made.Child("inHiddenDecoration").ActiveSelf());
+    made.Destroy();
+    Step();
+  }
+}
+
 // A scroll view needs a node for its window and its content, named or not; other widgets of unnamed items, a label
 // here, stay looks of the node above them.
 TEST_F(TemplateTest, AnUnnamedScrollViewIsANodeThatScrollsItsContent) {
@@ -73,6 +120,7 @@ TEST_F(TemplateTest, AnUnnamedScrollViewIsANodeThatScrollsItsContent) {
       }
     })");
   ASSERT_EQ(made.ChildCount(), 1) << "the label and the plain item are looked through";
+  EXPECT_FALSE(made.Get<ui::Label>()) << "an unnamed item's label is a look, no widget of the node above";
   Node& view = made.ChildAt(0);
   EXPECT_EQ(view.Name(), "");
   ASSERT_TRUE(view.Get<ui::ScrollView>());
@@ -94,6 +142,8 @@ TEST_F(TemplateTest, ABehaviourGetsItsFieldsBeforeAnyAwake) {
         property string word: "金币"
         property size box: Qt.size(40, 60)
         property color tint: "#ff0000"
+        property Item nothing: null
+        property var table: ({"coins": 3, "name": "金币"})
       }
     })");
   const Fields& component = made.Require<Fields>();
@@ -104,6 +154,36 @@ TEST_F(TemplateTest, ABehaviourGetsItsFieldsBeforeAnyAwake) {
   EXPECT_EQ(fields["word"].AsString(), "金币");
   EXPECT_EQ(fields["box"].As<Vec2>(), Vec2(40, 60));
   EXPECT_EQ(fields["tint"].As<Color>(), Color::Hex(0xff0000));
+  EXPECT_TRUE(fields["nothing"].IsNull());
+  EXPECT_EQ(fields["table"]["coins"].AsInt(), 3);
+  EXPECT_EQ(fields["table"]["name"].AsString(), "金币");
+}
+
+// Below a hidden parent every item seems hidden: an instance made there still takes its own flags, and once the
+// parent shows, it stands in the parent's item and shows with it. An instance's items go with its parent's.
+TEST_F(TemplateTest, AnInstanceBelowAHiddenParentKeepsItsOwnFlagsAndGoesWithItsParent) {
+  Node& made = Make(R"(
+    Item {
+      Item {
+        objectName: "holder"; visible: false
+        Prefab { name: "card"; Item { Item { objectName: "title" } Item { objectName: "mark"; visible: false } } }
+      }
+    })");
+  Node& holder = made.Child("holder");
+  Node& card = made.Prefab("card")->Instantiate(&holder);
+  EXPECT_TRUE(card.ActiveSelf());
+  EXPECT_TRUE(card.Child("title").ActiveSelf());
+  EXPECT_FALSE(card.Child("mark").ActiveSelf());
+  EXPECT_FALSE(card.ActiveInHierarchy());
+  EXPECT_EQ(card.Item().parentItem(), &holder.Item());
+  holder.SetActive(true);
+  EXPECT_TRUE(card.Child("title").ActiveInHierarchy());
+  EXPECT_TRUE(card.Item().isVisible());
+
+  const QPointer<QQuickItem> item = &card.Item();
+  made.Destroy();
+  Step();
+  EXPECT_TRUE(item.isNull());
 }
 
 TEST_F(TemplateTest, APrefabIsFoundFromAboveAndMadeAgainAndAgain) {
