@@ -238,7 +238,8 @@ TEST(SpriteLayerEntries, AnInvertibleMapIsUndoneByItsInverse) {
   } maps[] = {
       {"turned and moved", {cosine, sine, -sine, cosine, 7, -4}, true},
       {"mirrored and moved", {1, 0, 0, -1, 3, 5}, true},
-      {"turned, stretched and moved", {2 * cosine, 2 * sine, -0.5f * sine, 0.5f * cosine, -12, 30}, true},
+      {"turned, stretched and moved", {2 * cosine, 2 * sine, -3 * sine, 3 * cosine, -12, 30}, true},
+      {"shrunk and moved", {0.25f, 0, 0, 0.5f, 5, 6}, true},
       {"flattened onto a line", {1, 2, 2, 4, 3, 4}, false},
       {"of no size", {0, 0, 0, 0, 3, 4}, false},
       {"infinite", {std::numeric_limits<float>::infinity(), 0, 0, 1, 0, 0}, false},
