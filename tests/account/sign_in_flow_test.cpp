@@ -4,6 +4,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "account/game_player.h"
 #include "account/login_module.h"
@@ -175,6 +177,7 @@ TEST_F(SignIn, ByPhoneRegistersSignsInAndResetsThePassword) {
   AwaitLoginScreen();
   ToPhoneScreen();
   EXPECT_EQ(Text("Login/ID"), kAccount);
+  EXPECT_EQ(Text("Login/Password"), kPassword);
   Tap("Login/BtnPassword");
   RequestCode("RetrievePassword");
   FillNewPassword("RetrievePassword", "Coral2025");
@@ -220,6 +223,80 @@ TEST_F(SignIn, WithoutTheAgreementOnlyTheTermsAndTheStyleOpen) {
   EXPECT_EQ(Device().Prefs().GetInt(kHallStyleKey), 1);
 }
 
+// The style screen shows the style kept from before, and the first where the kept one has no toggle.
+TEST_F(SignIn, TheStyleScreenShowsTheKeptStyleOrTheFirst) {
+  ToLoginScreen();
+  for (const auto& [kept, shown] : {std::pair{1, 1}, {0, 0}, {-1, 0}, {2, 0}, {9, 0}}) {
+    SCOPED_TRACE(testing::Message() << "kept " << kept);
+    Device().Prefs().SetInt(kHallStyleKey, kept);
+    Tap("btnStyle");
+    AwaitScreen(enum_ui_type::StyleUI);
+    EXPECT_EQ(IsOn("StyleUI/togStyle0"), shown == 0);
+    EXPECT_EQ(IsOn("StyleUI/togStyle1"), shown == 1);
+    Tap("StyleUI/btnSure");
+    Await("the style screen to close", [&] { return !IsOpen(enum_ui_type::StyleUI); });
+    EXPECT_EQ(Device().Prefs().GetInt(kHallStyleKey), shown);
+    Pass(kClickLockSeconds);
+  }
+}
+
+// The phone's screen: each page its title and panel, a cancel back to the sign-in page with the kept account filled in
+// again, and what is typed checked before anything is asked of the server.
+TEST_F(SignIn, ThePhoneScreenTurnsItsPagesAndAsksNothingOfWhatItRefuses) {
+  Server().GetIdentities().SetPassword(kAccount, kPassword);
+  Device().Prefs().SetString(kPhoneAccountKey, kAccount);
+  Device().Secrets().Set(kPhonePasswordKey, kPassword);
+  ToLoginScreen();
+  ToPhoneScreen();
+  const auto expect_page = [&](std::string_view title, float height) {
+    EXPECT_EQ(Text("RegisterUI/txtTitle"), title);
+    EXPECT_EQ(Find("RegisterUI/panel").Size(), Vec2(1040, height));
+  };
+  const auto asked = [&](const std::string& api) { return Server().Web().Received(api).size(); };
+  EXPECT_EQ(Text("Login/Password"), kPassword);
+  for (const auto& [button, page, title] : {std::tuple{"Login/BtnRegister", "Register", "注册账号"},
+                                            {"Login/BtnPassword", "RetrievePassword", "找回密码"}}) {
+    SCOPED_TRACE(page);
+    Tap(button);
+    expect_page(title, 780);
+    EXPECT_EQ(Text(std::string(page) + "/ID"), "");
+    Tap(std::string(page) + "/BtnCancel");
+    expect_page("账号登录", 640);
+    EXPECT_EQ(Text("Login/ID"), kAccount);
+    EXPECT_EQ(Text("Login/Password"), kPassword);
+  }
+
+  // A password the rule refuses is not sent, however good the account.
+  const size_t logins = asked("client.account.login");
+  Type("Login/Password", "abc");
+  Tap("Login/BtnLogin");
+  Pass(1);
+  EXPECT_EQ(asked("client.account.login"), logins);
+
+  // Two passwords that differ are told and not sent.
+  Tap("Login/BtnRegister");
+  Type("Register/ID", "coral05");
+  Type("Register/Verify", "123456");
+  Type("Register/Password", kPassword);
+  Type("Register/AgainPassword", "Pearl2025");
+  Tap("Register/BtnRegister");
+  AwaitToast("密码设置有误，请重新输入");
+  EXPECT_TRUE(Server().Web().Received("client.account.register").empty());
+  Tap("Register/BtnCancel");
+
+  // The reset asks for a code only for an account that exists; while a code's wait counts down no second is asked.
+  Tap("Login/BtnPassword");
+  Type("RetrievePassword/ID", "coral09");
+  Tap("RetrievePassword/BtnVerify");
+  AwaitToast("该账号没有注册，请先注册");
+  EXPECT_TRUE(Server().LastSmsCode().empty());
+  RequestCode("RetrievePassword");
+  const size_t checks = asked("client.account.check.exist");
+  Tap("RetrievePassword/BtnVerify");
+  Pass(1);
+  EXPECT_EQ(asked("client.account.check.exist"), checks);
+}
+
 TEST_F(SignIn, ByPhoneOffersNoCodeForATakenNumber) {
   Server().GetIdentities().SetPassword(kAccount, kPassword);
   ToLoginScreen();
@@ -253,6 +330,70 @@ TEST_F(SignIn, AutomaticallyAsTheLastTypeAtTheNextLaunch) {
   EXPECT_FALSE(Shown("btnStartGame"));
   AwaitHall();
   EXPECT_EQ(Server().Received<CLGTLoginReq>().size(), 1u);
+}
+
+// At the next launch the banner names the last way in and, two seconds on, signs in by it: a guest and a known WeChat
+// user connect, the phone opens its account screen, and a tap on the banner gives the buttons back instead. A last
+// way that the screen does not know asks for the lobby's style.
+TEST_F(SignIn, TheNextLaunchResumesTheLastWayInAfterItsBanner) {
+  Device().Prefs().SetString(kPhoneAccountKey, kAccount);
+  Device().Secrets().Set(kWechatOpenIdKey, sandbox::Identities::OpenIdFor("auth-code-3"));
+  enum class Then { Connects, OpensThePhoneScreen, GivesTheButtonsBack, AsksTheStyle };
+  struct Case {
+    int last;
+    std::string_view banner;
+    Then then;
+  };
+  const Case cases[] = {
+      {kGuestLogin, "正在游客登录中,请稍后...", Then::Connects},
+      {kWechatLogin, "正在微信登录中,请稍后...", Then::Connects},
+      {kPhoneLogin, "正在使用手机账号coral01登录中,请稍后...", Then::OpensThePhoneScreen},
+      {kGuestLogin, "正在游客登录中,请稍后...", Then::GivesTheButtonsBack},
+      {9, "", Then::AsksTheStyle},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "last " << c.last << ", case " << static_cast<int>(c.then));
+    if (!std::exchange(first, false)) Restart();
+    Device().Prefs().SetInt(kLastLoginTypeKey, c.last);
+    Launch();
+    AwaitScreen(enum_ui_type::LoginUI, kLaunchSeconds);
+    EXPECT_EQ(Text("txtVersion"), Format("Ver:1.0.0.{0}", SysDefines::kVersion));
+    const auto connects = [&] { return Server().Web().Received("client.get.gate.connection").size(); };
+    const size_t connected = connects();
+    if (c.then == Then::AsksTheStyle) {
+      AwaitScreen(enum_ui_type::StyleUI);
+      EXPECT_FALSE(Shown("BtnAutoLogin"));
+      Pass(3);
+      EXPECT_EQ(connects(), connected);
+      continue;
+    }
+    EXPECT_TRUE(Shown("BtnAutoLogin"));
+    EXPECT_TRUE(Shown("LoadingIcon"));
+    EXPECT_EQ(Text("BtnAutoLogin/txtBanner"), c.banner);
+    EXPECT_FALSE(Shown("btnStartGame"));
+    if (c.then == Then::GivesTheButtonsBack) {
+      Tap("BtnAutoLogin");
+      ExpectButtons();
+      EXPECT_FALSE(Shown("LoadingIcon"));
+      Pass(3);
+      EXPECT_EQ(connects(), connected);
+      continue;
+    }
+    Pass(1.5);
+    EXPECT_EQ(connects(), connected) << "signed in before the banner's time";
+    EXPECT_FALSE(IsOpen(enum_ui_type::RegisterUI));
+    Pass(1);
+    if (c.then == Then::OpensThePhoneScreen) {
+      EXPECT_TRUE(IsOpen(enum_ui_type::RegisterUI));
+      EXPECT_EQ(connects(), connected);
+    } else {
+      EXPECT_GT(connects(), connected) << "not signed in after the banner's time";
+      AwaitHall();
+    }
+  }
+  // The known WeChat user was not asked to authorise the game again.
+  EXPECT_TRUE(Server().Web().Received("client.wx.login.get.app.info").empty());
 }
 
 TEST_F(SignIn, ARefusedLoginSaysWhyAndUntilWhen) {
