@@ -55,9 +55,11 @@ std::vector<std::string> FilesHolding(const std::filesystem::path& folder, std::
 }
 
 // The bus that a store reaches is chosen once a process, so each road to one is taken in a process of its own: the
-// check runs in a child, which ends with 0 where it found no fault and names the fault otherwise.
-void InAProcessOfItsOwn(const std::function<std::string()>& check) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+// check runs in a child, which ends with 0 where it found no fault and names the fault otherwise. A child forked
+// from a process that has reached a bus starts the program again instead, so that no thread of the bus is cut in two.
+enum class Child { Forked, Started };
+void InAProcessOfItsOwn(Child child, const std::function<std::string()>& check) {
+  GTEST_FLAG_SET(death_test_style, child == Child::Forked ? "fast" : "threadsafe");
   EXPECT_EXIT(
       {
         const std::string fault = check();
@@ -109,7 +111,7 @@ TEST(SecretStores, WithoutAKeyringSecretsLastForTheRunAndNeverReachADisk) {
 // A bus named but not there: the keyring's failure is taken at once, not waited for as a keyring still locked, and no
 // fallback writes the secrets to a file instead.
 TEST(SecretStores, AKeyringThatCannotBeReachedHoldsUpNothingAndWritesNoFile) {
-  InAProcessOfItsOwn([] {
+  InAProcessOfItsOwn(Child::Forked, [] {
     MakeApplication();
     const TempFolder home;
     const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home.Path() / "no-bus").string());
@@ -162,7 +164,7 @@ TEST(RealKeyring, IsFoundThroughTheRuntimeFoldersBusAndRestsOnceWritten) {
   const std::string prefix = "unix:path=";
   if (!address.starts_with(prefix)) GTEST_SKIP() << "the session's bus has no path: " << address;
   const std::string socket = address.substr(prefix.size(), address.find(',') - prefix.size());
-  InAProcessOfItsOwn([&] {
+  InAProcessOfItsOwn(Child::Started, [&] {
     const TempFolder temp;
     std::filesystem::create_directories(temp.Path() / "run");
     std::filesystem::create_symlink(socket, temp.Path() / "run" / "bus");
