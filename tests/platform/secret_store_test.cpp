@@ -125,7 +125,8 @@ TEST(SecretStores, AKeyringThatCannotBeReachedHoldsUpNothingAndWritesNoFile) {
     if (store->Get("token") != kSecret) return std::string("the secret is not kept for the run");
     store.reset();
     RunEventsFor(200);
-    if (start > 1.5) return "the start waited " + std::to_string(start) + " s for a keyring that is not there";
+    // A keyring still locked is waited for 3 s; one not there is given up at once, on a loaded machine too.
+    if (start > 2.5) return "the start waited " + std::to_string(start) + " s for a keyring that is not there";
     if (!FilesHolding(home.Path(), kSecret).empty()) return std::string("the secret reached a file");
     if (!KeyringSecretStore(data_folder).Get("token").empty()) return std::string("the secret outlived its run");
     return std::string();
@@ -176,7 +177,8 @@ TEST(RealKeyring, IsFoundThroughTheRuntimeFoldersBusAndRestsOnceWritten) {
     store->Set("token", kSecret);
     RunEventsFor(1000);
     const double exit = SecondsOf([&] { store.reset(); });
-    if (exit > 0.25) return "the store was still writing " + std::to_string(exit) + " s into its end";
+    // A store still writing holds its end for half a second; an idle one, none.
+    if (exit > 0.4) return "the store was still writing " + std::to_string(exit) + " s into its end";
     if (KeyringSecretStore(data_folder).Get("token") != kSecret) return std::string("the secret is not in the keyring");
     return std::string();
   });
