@@ -81,10 +81,11 @@ constexpr int kRecordedFrames = 30;
 constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 24;
 // The room's frame against each bare loop's, at most: what the machine's noise never crossed in the runs of the fill
-// held to three threads, with a margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than
-// the room's, and it is held loosely; the SDL2 loop draws the room's own pictures.
+// held to three threads, on three cores and on eight as CI runs it, with a margin (docs/performance.md). The bare Qt
+// Quick window's pictures cover much less than the room's, and it is held loosely; the SDL2 loop draws the room's own
+// pictures.
 constexpr double kMostOverQtQuick = 2.0;
-constexpr double kMostOverSdl = 0.72;
+constexpr double kMostOverSdl = 0.75;
 // A core drawn without blending writes what blending its opaque pixels writes, and hides only what they cover; along
 // its sides the texture is sampled at points that its own triangles and the outline's work out apart, which may round
 // a channel the other way.
