@@ -123,6 +123,18 @@ std::vector<std::pair<std::string, Rect>> ShownControls(Node& screen) {
   return controls;
 }
 
+// Every shape of window: the phones with a notch and rounded corners first, then the plain ones.
+std::vector<std::pair<RoomScreen::WindowShape, screen::Insets>> EveryShape() {
+  const screen::Insets phone{.left = RoomScreen::kNotch,
+                             .top = RoomScreen::kCorner,
+                             .right = RoomScreen::kCorner,
+                             .bottom = RoomScreen::kCorner};
+  std::vector<std::pair<RoomScreen::WindowShape, screen::Insets>> shapes;
+  for (const auto& shape : RoomScreen::kShapesWithInsets) shapes.emplace_back(shape, phone);
+  for (const auto& shape : RoomScreen::kShapes) shapes.emplace_back(shape, screen::Insets{});
+  return shapes;
+}
+
 bool WholeOnTheWindow(const Rect& at) {
   const Vec2 window = screen::Size() / kCanvasUnitsPerWorldUnit;
   return at.x >= -window.x / 2 && at.y >= -window.y / 2 && at.x + at.width <= window.x / 2 &&
@@ -139,11 +151,8 @@ TEST_F(RoomScreen, TheLeftColumnStandsBetweenTheSeatsAtEveryShape) {
   ASSERT_TRUE(Screen().IsPanelOpen("btnUnlock"));
   Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
   Await("the top left seat taken", [&] { return Find("site3").Child("PlayerData").ActiveInHierarchy(); });
-  const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
   // The phones first, while the unlock panel is still open from the entry.
-  std::vector<std::pair<WindowShape, screen::Insets>> shapes;
-  for (const WindowShape& shape : kShapesWithInsets) shapes.emplace_back(shape, phone);
-  for (const WindowShape& shape : kShapes) shapes.emplace_back(shape, screen::Insets{});
+  const auto shapes = EveryShape();
   for (const auto& [shape, insets] : shapes) {
     const std::string name = ShapeWindow("FishingCommonUI_column", shape, insets);
     SCOPED_TRACE(name);
@@ -185,10 +194,7 @@ TEST_F(RoomScreen, TheUnlockPanelAndTheWorldBossCountDownStandApartAtEveryShape)
     return Find("site2").Child("PlayerData").ActiveInHierarchy() &&
            Find("site3").Child("PlayerData").ActiveInHierarchy();
   });
-  const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
-  std::vector<std::pair<WindowShape, screen::Insets>> shapes;
-  for (const WindowShape& shape : kShapesWithInsets) shapes.emplace_back(shape, phone);
-  for (const WindowShape& shape : kShapes) shapes.emplace_back(shape, screen::Insets{});
+  const auto shapes = EveryShape();
   constexpr float kFullWidth = 3;    // 300 canvas units
   constexpr float kBelowTop = 1.1f;  // 110 canvas units
   for (const auto& [shape, insets] : shapes) {
@@ -226,10 +232,7 @@ TEST_F(RoomScreen, TheSeatsBigWinsStandClearOfTheControlsAtEveryShape) {
   Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
   Await("the robots", [&] { return Room().RoomPlayerList().size() == 4; });
   Node& screen = Find("FishingCommonUI");
-  const screen::Insets phone{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
-  std::vector<std::pair<WindowShape, screen::Insets>> shapes;
-  for (const WindowShape& shape : kShapesWithInsets) shapes.emplace_back(shape, phone);
-  for (const WindowShape& shape : kShapes) shapes.emplace_back(shape, screen::Insets{});
+  const auto shapes = EveryShape();
   for (const auto& [shape, insets] : shapes) {
     const std::string name = ShapeWindow("FishingCommonUI_bigWins", shape, insets);
     SCOPED_TRACE(name);
