@@ -1134,22 +1134,25 @@ class HallFrames : public test::FlowTest {
     bare_->setVisible(false);
   }
 
-  // A bare list moved as far as the hall's list was dragged in a round, frame by frame with the stage hidden: the time
-  // of each timed frame, and of the processor's in `processor`.
-  std::vector<double> MoveBare(QQuickItem& bare, float direction, double scale, std::vector<double>& processor) {
+  // A bare list moved frame by frame with the stage hidden through the places at which the hall's list showed its
+  // rows in a round (`shown`, the content's offset in each frame, in canvas units), past an end wherever the hall's
+  // list was pulled past it, so that the two draw the same rows at the same places: the time of each timed frame, and
+  // of the processor's in `processor`.
+  std::vector<double> MoveBare(QQuickItem& bare, const std::vector<float>& shown, double scale,
+                               std::vector<double>& processor) {
     QQuickItem& stage = Engine::Get().Root().Item();
     auto* list = bare.findChild<QQuickItem*>("bareList");
     std::vector<double> frames;
     stage.setVisible(false);
     bare.setVisible(true);
-    for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
+    for (std::size_t at = 0; at < shown.size(); ++at) {
       const double processor_from = ProcessorMs();
       const ThreadTimes threads = ThreadTimes::Now();
       const auto start = WallClock::now();
-      list->setProperty("contentY", list->property("contentY").toDouble() + direction * kDragPerFrame * scale);
+      list->setProperty("contentY", shown[at] * scale);
       const auto moved = WallClock::now();
       all_drawn_ = Engine::Get().Draw() && all_drawn_;
-      if (at >= kSettlingFrames) {
+      if (at >= static_cast<std::size_t>(kSettlingFrames)) {
         frames.push_back(MsSince(start));
         processor.push_back(ProcessorMs() - processor_from);
         every_bare_threads_.push_back(ThreadTimes::Now().Since(threads));
@@ -1204,7 +1207,8 @@ class HallFrames : public test::FlowTest {
     std::vector<double> ratios;
     CountFill();
     for (int round = 0; round < kRounds; ++round) {
-      // Down the list and back up again, so that it never meets its end.
+      // Down the list and back up again, so that a long list never meets its end (a short one, the welfare centre's
+      // achievements, is pulled past both, and the bare list follows it there).
       const float direction = round % 2 == 0 ? 1.0f : -1.0f;
       std::vector<double> hall;
       Vec2 finger = PointOf(view) - Vec2(0, direction * kDragPerFrame * kFramesPerRound / 2);
@@ -1214,10 +1218,12 @@ class HallFrames : public test::FlowTest {
       const int retakes = WindowCovers().Retakes();
       double drag_slowest = 0;
       double drag_costliest = 0;
+      std::vector<float> shown;
       for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
         finger.y += direction * kDragPerFrame;
         MovePointer(finger);
         const double ms = Frame();
+        shown.push_back(view.Get<ui::ScrollView>()->Content().Offset().y);
         drag_slowest = std::max(drag_slowest, ms);
         drag_costliest = std::max(drag_costliest, last_processor_ms_);
         if (at >= kSettlingFrames) {
@@ -1233,12 +1239,12 @@ class HallFrames : public test::FlowTest {
       Release();
       Frame();
       std::vector<double> bare_processor;
-      const std::vector<double> bare = MoveBare(*bare_, direction, scale, bare_processor);
+      const std::vector<double> bare = MoveBare(*bare_, shown, scale, bare_processor);
       bare_slowest_ = std::max(bare_slowest_, *std::ranges::max_element(bare));
       bare_costliest_ = std::max(bare_costliest_, *std::ranges::max_element(bare_processor));
       every_bare_processor_.insert(every_bare_processor_.end(), bare_processor.begin(), bare_processor.end());
       std::vector<double> single_row_processor;
-      single_row_ms_.push_back(Median(MoveBare(*single_row_, direction, scale, single_row_processor)));
+      single_row_ms_.push_back(Median(MoveBare(*single_row_, shown, scale, single_row_processor)));
       hall_ms.push_back(Median(hall));
       bare_ms.push_back(Median(bare));
       every_hall_frame_.insert(every_hall_frame_.end(), hall.begin(), hall.end());
