@@ -90,12 +90,4 @@ bool WithinBudgets(bench::BudgetRuns& runs) {
 }  // namespace
 }  // namespace coral
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  coral::bench::BudgetReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  const bool within = coral::WithinBudgets(reporter.runs);
-  return reporter.runs.AllSound() && within ? 0 : 1;
-}
+int main(int argc, char** argv) { return coral::bench::RunWithBudgets(argc, argv, coral::WithinBudgets); }

@@ -51,4 +51,15 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {
   this->runs.Take(runs);
 }
 
+int RunWithBudgets(int argc, char** argv, bool (*within_budgets)(BudgetRuns& runs)) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  BudgetReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  // The budgets first: a run that one asks for and that is missing is a fault that the check after them prints.
+  const bool within = within_budgets(reporter.runs);
+  return reporter.runs.AllSound() && within ? 0 : 1;
+}
+
 }  // namespace coral::bench

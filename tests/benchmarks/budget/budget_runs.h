@@ -45,4 +45,8 @@ class BudgetReporter final : public benchmark::ConsoleReporter {
   BudgetRuns runs;
 };
 
+// A benchmark program's whole run: the benchmarks that its command line asks for, then its budgets read from their
+// runs. 0 when every budget is kept and every run it read is sound, 2 for an argument it does not know, 1 otherwise.
+int RunWithBudgets(int argc, char** argv, bool (*within_budgets)(BudgetRuns& runs));
+
 }  // namespace coral::bench
