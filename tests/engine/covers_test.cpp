@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QSize>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -221,6 +222,43 @@ TEST_F(CoversTest, TheStripsAroundAHoleCoverTheRestOfTheWindowOnceEachFromTheirP
     EXPECT_DOUBLE_EQ(covered, shown.width() * shown.height() - c.hole.width() * c.hole.height());
   }
   EXPECT_EQ(Covers::StripArea(shown, shown), QVector4D(0, 0, 1, 1));
+}
+
+// A strip is cut around what else the panel hides (its rounded ends' rows between their corners, which overlap its
+// middle): the pieces cover each pixel of the strip outside every hole once, and none inside one.
+TEST_F(CoversTest, AStripIsCutAroundEveryOtherHoleIntoPiecesThatCoverTheRestOfItOnce) {
+  struct Case {
+    const char* name;
+    QRectF strip;
+    std::vector<QRectF> holes;
+    size_t pieces;
+  } cases[] = {
+      {"no hole", QRectF(0, 10, 40, 60), {}, 1},
+      {"a hole beside it", QRectF(0, 10, 40, 60), {QRectF(50, 0, 10, 10)}, 1},
+      {"a panel's end in the strip to its left", QRectF(0, 10, 40, 60), {QRectF(30, 20, 100, 40)}, 3},
+      {"the end and the middle it overlaps",
+       QRectF(0, 10, 40, 60),
+       {QRectF(40, 10, 60, 60), QRectF(30, 20, 100, 40)},
+       3},
+      {"two holes in the strip", QRectF(0, 0, 100, 20), {QRectF(10, 5, 10, 10), QRectF(50, 0, 20, 30)}, 7},
+      {"the whole strip", QRectF(0, 10, 40, 60), {QRectF(-5, 0, 60, 80)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<QRectF> pieces = Covers::Pieces(c.strip, c.holes);
+    EXPECT_EQ(pieces.size(), c.pieces);
+    // Each whole unit of the strip, by its middle.
+    for (int y = static_cast<int>(c.strip.top()); y < c.strip.bottom(); ++y) {
+      for (int x = static_cast<int>(c.strip.left()); x < c.strip.right(); ++x) {
+        const QPointF middle(x + 0.5, y + 0.5);
+        const bool hidden = std::ranges::any_of(c.holes, [&](const QRectF& hole) { return hole.contains(middle); });
+        const auto covering =
+            std::ranges::count_if(pieces, [&](const QRectF& piece) { return piece.contains(middle); });
+        ASSERT_EQ(covering, hidden ? 0 : 1) << x << "," << y;
+      }
+    }
+    for (const QRectF& piece : pieces) EXPECT_TRUE(c.strip.contains(piece) && !piece.isEmpty());
+  }
 }
 
 // A take stands on the window's whole pixels and holds as many texels as the window has pixels where it is drawn back,
