@@ -190,8 +190,8 @@ TEST_F(CoversTest, AScrimDimsAlikeWhereverItStandsOnlyAsOneColourWithNothingOver
 }
 
 // What lies under a scrim is drawn around what an opaque panel hides: strips that cover the rest of the window once
-// each, and each strip sampled from its own place in the picture of the whole.
-TEST_F(CoversTest, TheStripsAroundAHoleCoverTheRestOfTheWindowOnceEachFromTheirPlaceInThePicture) {
+// each.
+TEST_F(CoversTest, TheStripsAroundAHoleCoverTheRestOfTheWindowOnceEach) {
   const QRectF shown(0, 40, 1920, 1000);
   struct Case {
     QRectF hole;
@@ -213,15 +213,9 @@ TEST_F(CoversTest, TheStripsAroundAHoleCoverTheRestOfTheWindowOnceEachFromTheirP
       EXPECT_TRUE(shown.contains(strip) && !strip.intersects(c.hole) && !strip.isEmpty());
       for (size_t other = 0; other < at; ++other) EXPECT_FALSE(strip.intersects(strips[other]));
       covered += strip.width() * strip.height();
-      const QVector4D area = Covers::StripArea(strip, shown);
-      EXPECT_NEAR(shown.left() + area.x() * shown.width(), strip.left(), 1e-3);
-      EXPECT_NEAR(shown.top() + area.y() * shown.height(), strip.top(), 1e-3);
-      EXPECT_NEAR(area.z() * shown.width(), strip.width(), 1e-3);
-      EXPECT_NEAR(area.w() * shown.height(), strip.height(), 1e-3);
     }
     EXPECT_DOUBLE_EQ(covered, shown.width() * shown.height() - c.hole.width() * c.hole.height());
   }
-  EXPECT_EQ(Covers::StripArea(shown, shown), QVector4D(0, 0, 1, 1));
 }
 
 // A strip is cut around what else the panel hides (its rounded ends' rows between their corners, which overlap its

@@ -400,13 +400,6 @@ QSize Covers::TexturePixels(const QRectF& at, qreal ratio) {
   return {static_cast<int>(std::lround(at.width() * ratio)), static_cast<int>(std::lround(at.height() * ratio))};
 }
 
-QVector4D Covers::StripArea(const QRectF& strip, const QRectF& whole) {
-  if (whole.isEmpty()) return {};
-  return {static_cast<float>((strip.left() - whole.left()) / whole.width()),
-          static_cast<float>((strip.top() - whole.top()) / whole.height()),
-          static_cast<float>(strip.width() / whole.width()), static_cast<float>(strip.height() / whole.height())};
-}
-
 void Covers::ParkPictures() {
   for (QPointer<QQuickItem>& picture : pictures_) Park(picture);
   pictures_.clear();

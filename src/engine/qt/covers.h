@@ -79,9 +79,6 @@ class Covers {
   // out the rest: the window unlike it drawn live wherever an edge or a gradient crossed.
   static QSize TexturePixels(const QRectF& at, qreal ratio);
 
-  // Where `strip` lies in `whole`, as shares of it: its left, top, width and height, as a picture of `whole` is
-  // sampled over the strip alone.
-  static QVector4D StripArea(const QRectF& strip, const QRectF& whole);
   // `at`, a part of the window that `item` scales (by its node's pose or by its own scale), as it would stand with
   // those scales undone about their origins: the item's part of the window at its own scale.
   static QRectF WithoutScale(QQuickItem& item, QRectF at);

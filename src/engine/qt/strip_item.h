@@ -46,7 +46,6 @@ class StripItem final : public QQuickItem {
   void SetFlipped(bool flipped);
   // Draws only these parts of the item, each sampling its own place in the area; none draws the whole item.
   void SetPieces(std::vector<QRectF> pieces);
-  const std::vector<QRectF>& Pieces() const { return pieces_; }
   QVariantList PiecesList() const;
 
  protected:
