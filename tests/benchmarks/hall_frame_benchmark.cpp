@@ -534,6 +534,14 @@ void GatherHidden(const QQuickItem& item, std::set<const QQuickItem*>& hidden) {
   for (const QQuickItem* child : item.childItems()) GatherHidden(*child, hidden);
 }
 
+// The parts of a strip of the snapshot that it draws, in its own coordinates: the pieces it is cut in, or the whole.
+std::vector<QRectF> StripPieces(const QQuickItem& strip) {
+  std::vector<QRectF> pieces;
+  for (const QVariant& piece : strip.property("pieces").toList()) pieces.push_back(piece.toRectF());
+  if (pieces.empty()) pieces.push_back(strip.boundingRect());
+  return pieces;
+}
+
 double PixelsFilled(const QQuickItem& item, QRectF clip, const std::set<const QQuickItem*>& hidden) {
   if (!item.isVisible() || item.opacity() <= 0 || hidden.contains(&item)) return 0;
   const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
@@ -543,6 +551,12 @@ double PixelsFilled(const QQuickItem& item, QRectF clip, const std::set<const QQ
     // What it drew: its bands and its patches, each where it lies in the window, not what it says it left out.
     for (const QRectF& drawn : raster->LastFill()) {
       const QRectF shown = item.mapRectToScene(drawn) & clip;
+      filled += shown.width() * shown.height();
+    }
+  } else if (item.inherits("coral::StripItem")) {
+    // A strip drawn in pieces around what a panel hides, each where it lies in the window.
+    for (const QRectF& piece : StripPieces(item)) {
+      const QRectF shown = item.mapRectToScene(piece) & clip;
       filled += shown.width() * shown.height();
     }
   } else if (item.flags().testFlag(QQuickItem::ItemHasContents)) {
@@ -714,8 +728,10 @@ double DimmedArea(const QQuickWindow& window) {
   double area = 0;
   for (const QQuickItem* item : stand_ins) {
     if (!Dimmed(*item)) continue;
-    const QRectF shown = item->mapRectToScene(item->boundingRect()) & WholeWindow();
-    area += shown.width() * shown.height();
+    for (const QRectF& piece : StripPieces(*item)) {
+      const QRectF shown = item->mapRectToScene(piece) & WholeWindow();
+      area += shown.width() * shown.height();
+    }
   }
   return area;
 }

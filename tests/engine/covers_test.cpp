@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QSize>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -189,8 +190,8 @@ TEST_F(CoversTest, AScrimDimsAlikeWhereverItStandsOnlyAsOneColourWithNothingOver
 }
 
 // What lies under a scrim is drawn around what an opaque panel hides: strips that cover the rest of the window once
-// each, and each strip sampled from its own place in the picture of the whole.
-TEST_F(CoversTest, TheStripsAroundAHoleCoverTheRestOfTheWindowOnceEachFromTheirPlaceInThePicture) {
+// each.
+TEST_F(CoversTest, TheStripsAroundAHoleCoverTheRestOfTheWindowOnceEach) {
   const QRectF shown(0, 40, 1920, 1000);
   struct Case {
     QRectF hole;
@@ -212,15 +213,46 @@ TEST_F(CoversTest, TheStripsAroundAHoleCoverTheRestOfTheWindowOnceEachFromTheirP
       EXPECT_TRUE(shown.contains(strip) && !strip.intersects(c.hole) && !strip.isEmpty());
       for (size_t other = 0; other < at; ++other) EXPECT_FALSE(strip.intersects(strips[other]));
       covered += strip.width() * strip.height();
-      const QVector4D area = Covers::StripArea(strip, shown);
-      EXPECT_NEAR(shown.left() + area.x() * shown.width(), strip.left(), 1e-3);
-      EXPECT_NEAR(shown.top() + area.y() * shown.height(), strip.top(), 1e-3);
-      EXPECT_NEAR(area.z() * shown.width(), strip.width(), 1e-3);
-      EXPECT_NEAR(area.w() * shown.height(), strip.height(), 1e-3);
     }
     EXPECT_DOUBLE_EQ(covered, shown.width() * shown.height() - c.hole.width() * c.hole.height());
   }
-  EXPECT_EQ(Covers::StripArea(shown, shown), QVector4D(0, 0, 1, 1));
+}
+
+// A strip is cut around what else the panel hides (its rounded ends' rows between their corners, which overlap its
+// middle): the pieces cover each pixel of the strip outside every hole once, and none inside one.
+TEST_F(CoversTest, AStripIsCutAroundEveryOtherHoleIntoPiecesThatCoverTheRestOfItOnce) {
+  struct Case {
+    const char* name;
+    QRectF strip;
+    std::vector<QRectF> holes;
+    size_t pieces;
+  } cases[] = {
+      {"no hole", QRectF(0, 10, 40, 60), {}, 1},
+      {"a hole beside it", QRectF(0, 10, 40, 60), {QRectF(50, 0, 10, 10)}, 1},
+      {"a panel's end in the strip to its left", QRectF(0, 10, 40, 60), {QRectF(30, 20, 100, 40)}, 3},
+      {"the end and the middle it overlaps",
+       QRectF(0, 10, 40, 60),
+       {QRectF(40, 10, 60, 60), QRectF(30, 20, 100, 40)},
+       3},
+      {"two holes in the strip", QRectF(0, 0, 100, 20), {QRectF(10, 5, 10, 10), QRectF(50, 0, 20, 30)}, 7},
+      {"the whole strip", QRectF(0, 10, 40, 60), {QRectF(-5, 0, 60, 80)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<QRectF> pieces = Covers::Pieces(c.strip, c.holes);
+    EXPECT_EQ(pieces.size(), c.pieces);
+    // Each whole unit of the strip, by its middle.
+    for (int y = static_cast<int>(c.strip.top()); y < c.strip.bottom(); ++y) {
+      for (int x = static_cast<int>(c.strip.left()); x < c.strip.right(); ++x) {
+        const QPointF middle(x + 0.5, y + 0.5);
+        const bool hidden = std::ranges::any_of(c.holes, [&](const QRectF& hole) { return hole.contains(middle); });
+        const auto covering =
+            std::ranges::count_if(pieces, [&](const QRectF& piece) { return piece.contains(middle); });
+        ASSERT_EQ(covering, hidden ? 0 : 1) << x << "," << y;
+      }
+    }
+    for (const QRectF& piece : pieces) EXPECT_TRUE(c.strip.contains(piece) && !piece.isEmpty());
+  }
 }
 
 // A take stands on the window's whole pixels and holds as many texels as the window has pixels where it is drawn back,

@@ -33,14 +33,20 @@ class PlateTest : public test::EngineTest {
     Node& made = Make(std::string("Item { width: 1920; height: 1080\n Rectangle { anchors.fill: parent; color: \"") +
                       background + "\" }\n Plate { objectName: \"plate\"; x: 100.5; y: 80; " + plate + " } }");
     Step();
-    const QRectF area = made.Find("plate")->Item().property("opaqueArea").toRectF();
-    area_ = made.Find("plate")->Item().mapRectToScene(area);
+    const QQuickItem& item = made.Find("plate")->Item();
+    const QRectF area = item.property("opaqueArea").toRectF();
+    area_ = item.mapRectToScene(area);
+    areas_.clear();
+    for (const QVariant& each : item.property("opaqueAreas").toList()) {
+      areas_.push_back(item.mapRectToScene(each.toRectF()));
+    }
     QImage image = Runtime::Get().window->grabWindow();
     made.Destroy();
     Step();
     return image;
   }
   QRectF area_;
+  std::vector<QRectF> areas_;
 
   // Frames drawn one after another: the first draws each plate, the next finds what folds.
   static void DrawFrames(int frames) {
@@ -48,13 +54,17 @@ class PlateTest : public test::EngineTest {
   }
 };
 
+// Its other opaque parts, the rows of its rounded ends between their corners, are held to the picture alike.
 TEST_F(PlateTest, TheOpaqueAreaIsTheStraightMiddleOfAWidePlateOfOpaqueColoursAndNothingLetsTheBackgroundThrough) {
   struct Case {
     const char* plate;
     bool opaque;
+    size_t areas = 2;
   } cases[] = {
       {"width: 1400; height: 840; radius: 40; edgeWidth: 6; lip: 8; kind: Theme.panel", true},
       {"width: 1300; height: 120; kind: Theme.card; gloss: 0.3", true},
+      {"width: 1300; height: 120; radius: 30; edgeWidth: 4; lip: 12; kind: Theme.card", true},
+      {"width: 1300; height: 90; radius: 30; lip: 30; kind: Theme.card", true, 1},
       {"width: 1300; height: 120; kind: Theme.card; color: \"#80ffffff\"", false},
       {"width: 1300; height: 120; kind: Theme.card; gradientTop: \"#80ffffff\"; gradientBottom: \"white\"", false},
       {"width: 1300; height: 600; kind: Theme.well", false},
@@ -68,18 +78,25 @@ TEST_F(PlateTest, TheOpaqueAreaIsTheStraightMiddleOfAWidePlateOfOpaqueColoursAnd
     SCOPED_TRACE(c.plate);
     const QImage red = DrawnOver("#ff0000", c.plate);
     const QRectF area = area_;
+    const std::vector<QRectF> areas = areas_;
     const QImage green = DrawnOver("#00ff00", c.plate);
     EXPECT_EQ(!area.isEmpty(), c.opaque);
-    int through = 0;
-    const QRect pixels = area.toAlignedRect() & red.rect();
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-      for (int x = pixels.left(); x <= pixels.right(); ++x) {
-        // A pixel whose middle lies in the area.
-        if (!area.contains(QPointF(x + 0.5, y + 0.5))) continue;
-        if (red.pixel(x, y) != green.pixel(x, y)) ++through;
-      }
+    EXPECT_EQ(areas.size(), c.opaque ? c.areas : 0);
+    if (!areas.empty()) {
+      EXPECT_EQ(areas.front(), area);
     }
-    EXPECT_EQ(through, 0) << "pixels of the opaque area that show what lies under it";
+    for (const QRectF& each : areas) {
+      int through = 0;
+      const QRect pixels = each.toAlignedRect() & red.rect();
+      for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+          // A pixel whose middle lies in the area.
+          if (!each.contains(QPointF(x + 0.5, y + 0.5))) continue;
+          if (red.pixel(x, y) != green.pixel(x, y)) ++through;
+        }
+      }
+      EXPECT_EQ(through, 0) << "pixels of an opaque area that show what lies under it";
+    }
   }
 }
 

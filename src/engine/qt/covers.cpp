@@ -319,8 +319,9 @@ std::vector<const QQuickItem*> Covers::Over(const QQuickItem& scrim) {
 // asked, is the part of it that the same item hides at its own scale too, with every scale between it and the stage
 // undone about its origin: what it hides all through a screen's opening, as the screen shrinks from its outer scale to
 // its own, and its closing, as it grows again.
-QRectF Covers::Hole(const QQuickItem& dimming, QRectF* throughout) const {
+QRectF Covers::Hole(const QQuickItem& dimming, QRectF* throughout, std::vector<QRectF>* more) const {
   if (throughout) *throughout = QRectF();
+  if (more) more->clear();
   const QQuickItem* parent = dimming.parentItem();
   if (!parent) return {};
   const QRectF shown = ShownOnPixels(stage_);
@@ -341,6 +342,15 @@ QRectF Covers::Hole(const QQuickItem& dimming, QRectF* throughout) const {
     const QRectF hidden = inside(at);
     if (hidden.width() * hidden.height() <= hole.width() * hole.height()) continue;
     hole = hidden;
+    if (more) {
+      // The item's other opaque parts, the first of its list being the one above.
+      more->clear();
+      const QVariantList areas = sibling->property("opaqueAreas").toList();
+      for (qsizetype at_area = 1; at_area < areas.size(); ++at_area) {
+        const QRectF part = inside(to_scene.mapRect(areas[at_area].toRectF()));
+        if (!part.isEmpty() && !hole.contains(part)) more->push_back(part);
+      }
+    }
     if (!throughout) continue;
     QRectF own = at;
     for (QQuickItem* up = const_cast<QQuickItem*>(sibling); up && up != &stage_; up = up->parentItem()) {
@@ -361,6 +371,24 @@ std::vector<QRectF> Covers::Strips(const QRectF& shown, const QRectF& hole) {
   return strips;
 }
 
+std::vector<QRectF> Covers::Pieces(const QRectF& strip, const std::vector<QRectF>& holes) {
+  std::vector<QRectF> pieces = {strip};
+  for (const QRectF& hole : holes) {
+    std::vector<QRectF> cut;
+    for (const QRectF& piece : pieces) {
+      const QRectF hidden = piece & hole;
+      if (hidden.isEmpty()) {
+        cut.push_back(piece);
+        continue;
+      }
+      const std::vector<QRectF> around = hidden == piece ? std::vector<QRectF>() : Strips(piece, hidden);
+      cut.insert(cut.end(), around.begin(), around.end());
+    }
+    pieces = std::move(cut);
+  }
+  return pieces;
+}
+
 QRectF Covers::OnPixels(const QRectF& at, qreal ratio) {
   if (!(ratio > 0)) return at;
   const auto whole = [ratio](qreal units) { return std::round(units * ratio) / ratio; };
@@ -370,13 +398,6 @@ QRectF Covers::OnPixels(const QRectF& at, qreal ratio) {
 QSize Covers::TexturePixels(const QRectF& at, qreal ratio) {
   if (at.isEmpty() || !(ratio > 0)) return {};
   return {static_cast<int>(std::lround(at.width() * ratio)), static_cast<int>(std::lround(at.height() * ratio))};
-}
-
-QVector4D Covers::StripArea(const QRectF& strip, const QRectF& whole) {
-  if (whole.isEmpty()) return {};
-  return {static_cast<float>((strip.left() - whole.left()) / whole.width()),
-          static_cast<float>((strip.top() - whole.top()) / whole.height()),
-          static_cast<float>(strip.width() / whole.width()), static_cast<float>(strip.height() / whole.height())};
 }
 
 void Covers::ParkPictures() {
@@ -389,8 +410,10 @@ void Covers::ParkPictures() {
 }
 
 // The holder drawn in the window pixel for pixel, over each strip one texture; `moved` when any was made or moved.
-// Each texture is drawn by a strip of its own, without blending where the lobby's opaque sea lies under it all.
-void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown, bool& moved) {
+// Each texture is drawn by a strip of its own, without blending where the lobby's opaque sea lies under it all, and
+// around what else the panel hides (`more`), in one draw.
+void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown, const std::vector<QRectF>& more,
+                          bool& moved) {
   const qreal ratio = stage_.window()->effectiveDevicePixelRatio();
   while (pictures_.size() > strips.size()) {
     Park(pictures_.back());
@@ -429,6 +452,10 @@ void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown
       strip.setPosition(strips[at].topLeft());
       strip.setSize(strips[at].size());
     }
+    std::vector<QRectF> pieces = Pieces(strips[at], more);
+    if (pieces.size() == 1 && pieces.front() == strips[at]) pieces.clear();
+    for (QRectF& piece : pieces) piece.translate(-strips[at].topLeft());
+    strip.SetPieces(std::move(pieces));
     strip.SetOpaque(backed_ != nullptr);
     strip.setVisible(stage_.isVisible());
   }
@@ -439,7 +466,7 @@ void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown
 }
 
 void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, QQuickItem* moving_scrim,
-                      const QRectF& hole) {
+                      const QRectF& hole, const std::vector<QRectF>& more) {
   const bool apart = moving_scrim != nullptr;
   // The parts that stand as they stood keep their textures; those after the first change are made again, and all of
   // them as they go from the window into the holder.
@@ -494,7 +521,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   bool pictures_moved = false;
   const std::vector<QRectF> strips = Strips(shown, hole);
   const qreal ratio = stage_.window()->effectiveDevicePixelRatio();
-  ShowPictures(strips, shown, pictures_moved);
+  ShowPictures(strips, shown, more, pictures_moved);
   if (pictures_.empty()) return;
   // The parts are not taken again while the pictures still wait for the last take: each frame at rest does one half.
   const bool due = resting && !picture_due_ && (now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_);
@@ -625,7 +652,8 @@ void Covers::DimApart(QQuickItem* scrim) {
   Stand& part = parts_.front();
   const QRectF shown(part.effect->position(), part.effect->size());
   QRectF throughout;
-  const QRectF hole = Hole(*scrim, &throughout);
+  std::vector<QRectF> more;
+  const QRectF hole = Hole(*scrim, &throughout, &more);
   const bool kept = was_dimmed && !parts_taken_ && !dimmed_takes_.empty() &&
                     dimmed_takes_.front()->property("sourceItem").value<QQuickItem*>() == part.source.data() &&
                     (dimmed_hole_.isEmpty() || hole.contains(dimmed_hole_));
@@ -652,22 +680,14 @@ void Covers::DimApart(QQuickItem* scrim) {
       Schedule(take);
     }
   }
-  // Each take drawn around what the panel hides in this frame, which holds what was left out and often more.
-  struct Piece {
-    QQuickItem* take;
-    QRectF at;
-    QVector4D area;
-  };
-  std::vector<Piece> pieces;
-  for (const QPointer<QQuickItem>& take : dimmed_takes_) {
-    const QRectF strip(take->position(), take->size());
-    for (const QRectF& piece : Strips(strip, strip & hole))
-      pieces.push_back({take.data(), piece, StripArea(piece, strip)});
-  }
-  while (dimmed_.size() < pieces.size()) {
+  // Each take drawn around what the panel hides in this frame, which holds what was left out and often more, in one
+  // draw.
+  while (dimmed_.size() < dimmed_takes_.size()) {
     dimmed_.emplace_back(new StripItem(stage_.parentItem()));
   }
-  dimmed_shown_ = std::min(dimmed_.size(), pieces.size());
+  std::vector<QRectF> holes = {hole};
+  holes.insert(holes.end(), more.begin(), more.end());
+  dimmed_shown_ = dimmed_takes_.size();
   for (size_t at = 0; at < dimmed_.size(); ++at) {
     StripItem& picture = *dimmed_[at];
     if (at >= dimmed_shown_) {
@@ -675,17 +695,26 @@ void Covers::DimApart(QQuickItem* scrim) {
       picture.SetSource(nullptr);
       continue;
     }
-    const Piece& piece = pieces[at];
-    if (picture.Source() != piece.take) {
-      picture.SetSource(piece.take);
+    QQuickItem* take = dimmed_takes_[at].data();
+    const QRectF strip(take->position(), take->size());
+    if (picture.Source() != take) {
+      picture.SetSource(take);
       picture.setZ(part.effect->z());
       picture.stackAfter(part.effect);
     }
-    if (picture.position() != piece.at.topLeft() || picture.size() != piece.at.size()) {
-      picture.setPosition(piece.at.topLeft());
-      picture.setSize(piece.at.size());
+    if (picture.position() != strip.topLeft() || picture.size() != strip.size()) {
+      picture.setPosition(strip.topLeft());
+      picture.setSize(strip.size());
     }
-    picture.SetArea(piece.area);
+    std::vector<QRectF> pieces = Pieces(strip, holes);
+    // A strip wholly under the panel draws nothing.
+    if (pieces.empty()) {
+      picture.setVisible(false);
+      continue;
+    }
+    if (pieces.size() == 1 && pieces.front() == strip) pieces.clear();
+    for (QRectF& piece : pieces) piece.translate(-strip.topLeft());
+    picture.SetPieces(std::move(pieces));
     picture.SetDim(*dim);
     picture.SetOpaque(backed_ && Within(*backed_, *part.source));
     picture.setVisible(stage_.isVisible());
@@ -805,7 +834,9 @@ void Covers::Update(double now, bool snapshots, bool held) {
   drawn_apart.insert(drawn_apart.end(), snapshot.begin(), snapshot.end());
   const bool resting = !ListsMoved(drawn_apart) && !held;
   HideOnly(hidden);
-  Snapshot(snapshot, now, resting, still ? nullptr : dimming, dimming && still ? Hole(*dimming) : QRectF());
+  std::vector<QRectF> more;
+  const QRectF hole = dimming && still ? Hole(*dimming, nullptr, &more) : QRectF();
+  Snapshot(snapshot, now, resting, still ? nullptr : dimming, hole, more);
   if (window) TellUnseen(*window);
 }
 

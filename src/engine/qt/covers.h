@@ -63,6 +63,10 @@ class Covers {
   // above and below the hole across the whole width, and the parts of the hole's rows to its left and right; `shown`
   // whole without a hole.
   static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole);
+  // The part of `strip` that none of `holes` covers, in rectangles: the strip cut around each hole in turn, as
+  // `Strips` cuts the window around one. What a panel hides besides its largest opaque part (its rounded ends' rows
+  // between their corners) is cut from the strips so, and each strip still draws its pieces in one draw.
+  static std::vector<QRectF> Pieces(const QRectF& strip, const std::vector<QRectF>& holes);
 
   // `at`, a part of the window, with each edge moved to the nearest edge between the window's pixels, at its ratio of
   // pixels to units: where a stage scaled to fit the window ends a fraction of a pixel inside it (its canvas
@@ -75,9 +79,6 @@ class Covers {
   // out the rest: the window unlike it drawn live wherever an edge or a gradient crossed.
   static QSize TexturePixels(const QRectF& at, qreal ratio);
 
-  // Where `strip` lies in `whole`, as shares of it: its left, top, width and height, as a picture of `whole` is
-  // sampled over the strip alone.
-  static QVector4D StripArea(const QRectF& strip, const QRectF& whole);
   // `at`, a part of the window that `item` scales (by its node's pose or by its own scale), as it would stand with
   // those scales undone about their origins: the item's part of the window at its own scale.
   static QRectF WithoutScale(QQuickItem& item, QRectF at);
@@ -111,12 +112,15 @@ class Covers {
   bool InOneSnapshot(const QQuickItem& cover) const;
   QQuickItem* MakeEffect(QQuickItem& source, QQuickItem& parent);
   void HideOnly(const std::vector<QQuickItem*>& items);
-  QRectF Hole(const QQuickItem& dimming, QRectF* throughout = nullptr) const;
-  void ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown, bool& moved);
+  // `more`, when asked: the other parts of the window that the same item hides (`opaqueAreas`), as the hole is found.
+  QRectF Hole(const QQuickItem& dimming, QRectF* throughout = nullptr, std::vector<QRectF>* more = nullptr) const;
+  void ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown, const std::vector<QRectF>& more,
+                    bool& moved);
   void ParkPictures();
-  // `moving_scrim`: the scrim moves, and the parts are drawn apart; `hole`: what an opaque panel hides, left undrawn.
+  // `moving_scrim`: the scrim moves, and the parts are drawn apart; `hole`: what an opaque panel hides, left undrawn,
+  // and `more`, what else it hides, which the strips around the hole leave undrawn too.
   void Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, QQuickItem* moving_scrim,
-                const QRectF& hole);
+                const QRectF& hole, const std::vector<QRectF>& more);
   void SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, double now, bool resting);
   void DimApart(QQuickItem* scrim);
   void ParkDimmed();
@@ -143,8 +147,8 @@ class Covers {
   bool apart_ = false;
   // While the scrim moves over one part, the part is taken in strips around what an opaque panel over the scrim hides
   // all through the motion (`dimmed_hole_`, `dimmed_takes_`), each strip drawn dimmed by the scrim's colour around
-  // what the panel hides in the frame (`dimmed_`, the first `dimmed_shown_` of them), and the scrim is kept from the
-  // window (`scrim_hider_`).
+  // what the panel hides in the frame (`dimmed_`, one a take, the first `dimmed_shown_` of them), and the scrim is kept
+  // from the window (`scrim_hider_`).
   bool dimmed_apart_ = false;
   std::vector<QPointer<QQuickItem>> dimmed_takes_;
   std::vector<QPointer<StripItem>> dimmed_;

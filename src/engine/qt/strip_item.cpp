@@ -9,6 +9,7 @@
 #include <QSGTextureProvider>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "engine/widgets/qt/shader_uniforms.h"
 
@@ -94,7 +95,8 @@ QSGMaterialShader* StripMaterial::createShader(QSGRendererInterface::RenderMode 
 // Brings the take's texture up to date before it is drawn, as it is only drawn when asked to.
 class StripNode final : public QSGGeometryNode {
  public:
-  StripNode() : quad(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4) {
+  StripNode() : quad(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0) {
+    quad.setDrawingMode(QSGGeometry::DrawTriangles);
     setGeometry(&quad);
     setMaterial(&plain);
     setFlag(UsePreprocess);
@@ -146,6 +148,18 @@ void StripItem::SetFlipped(bool flipped) {
   update();
 }
 
+void StripItem::SetPieces(std::vector<QRectF> pieces) {
+  if (pieces == pieces_) return;
+  pieces_ = std::move(pieces);
+  update();
+}
+
+QVariantList StripItem::PiecesList() const {
+  QVariantList list;
+  for (const QRectF& piece : pieces_) list.append(piece);
+  return list;
+}
+
 QSGNode* StripItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   QSGTextureProvider* provider = source_ && source_->isTextureProvider() ? source_->textureProvider() : nullptr;
   QSGTexture* texture = provider ? provider->texture() : nullptr;
@@ -159,15 +173,27 @@ QSGNode* StripItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
   }
   auto* node = static_cast<StripNode*>(old);
   if (!node) node = new StripNode;
-  const float top = flipped_ ? 1 : 0;
-  const float bottom = flipped_ ? 0 : 1;
   const auto w = static_cast<float>(width());
   const auto h = static_cast<float>(height());
-  QSGGeometry::TexturedPoint2D* points = node->quad.vertexDataAsTexturedPoint2D();
-  points[0].set(0, 0, 0, top);
-  points[1].set(0, h, 0, bottom);
-  points[2].set(w, 0, 1, top);
-  points[3].set(w, h, 1, bottom);
+  const std::vector<QRectF> whole = {QRectF(0, 0, width(), height())};
+  const std::vector<QRectF>& pieces = pieces_.empty() ? whole : pieces_;
+  // Two triangles a piece, each corner at its own point of the area, so that the pieces of one strip, which never
+  // overlap, are one draw.
+  node->quad.allocate(static_cast<int>(6 * pieces.size()));
+  QSGGeometry::TexturedPoint2D* corner = node->quad.vertexDataAsTexturedPoint2D();
+  const auto set = [&](qreal x, qreal y) {
+    const float u = static_cast<float>(x) / w;
+    const float v = static_cast<float>(y) / h;
+    (corner++)->set(static_cast<float>(x), static_cast<float>(y), u, flipped_ ? 1 - v : v);
+  };
+  for (const QRectF& piece : pieces) {
+    set(piece.left(), piece.top());
+    set(piece.left(), piece.bottom());
+    set(piece.right(), piece.top());
+    set(piece.right(), piece.top());
+    set(piece.left(), piece.bottom());
+    set(piece.right(), piece.bottom());
+  }
   node->markDirty(QSGNode::DirtyGeometry);
   // No colour over it, the picture is drawn as it is (a premultiplied colour of nothing adds nothing).
   StripMaterial& material = dim_ == QVector4D() ? node->plain : node->dimmed;

@@ -9,6 +9,9 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
+#include <QVariantList>
+#include <vector>
 
 namespace coral {
 
@@ -24,6 +27,9 @@ class StripItem final : public QQuickItem {
   Q_PROPERTY(bool opaque READ Opaque WRITE SetOpaque)
   // The texture's first row is the picture's bottom one, as a take drawn the way up the window is lies.
   Q_PROPERTY(bool flipped READ Flipped WRITE SetFlipped)
+  // The parts of the item that it draws, in its own coordinates, each from its own place in the picture, in one draw:
+  // the whole item when none are given.
+  Q_PROPERTY(QVariantList pieces READ PiecesList)
 
  public:
   explicit StripItem(QQuickItem* parent = nullptr);
@@ -38,6 +44,9 @@ class StripItem final : public QQuickItem {
   void SetOpaque(bool opaque);
   bool Flipped() const { return flipped_; }
   void SetFlipped(bool flipped);
+  // Draws only these parts of the item, each sampling its own place in the area; none draws the whole item.
+  void SetPieces(std::vector<QRectF> pieces);
+  QVariantList PiecesList() const;
 
  protected:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
@@ -49,6 +58,7 @@ class StripItem final : public QQuickItem {
   QVector4D area_{0, 0, 1, 1};
   bool opaque_ = false;
   bool flipped_ = false;
+  std::vector<QRectF> pieces_;
 };
 
 }  // namespace coral

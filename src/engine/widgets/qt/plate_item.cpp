@@ -171,6 +171,21 @@ QRectF PlateItem::OpaqueArea() const {
   return boundingRect().adjusted(cap, 0, -cap, 0);
 }
 
+std::vector<QRectF> PlateItem::OpaqueAreas() const {
+  const QRectF middle = OpaqueArea();
+  if (middle.isEmpty()) return {};
+  std::vector<QRectF> areas = {middle};
+  // Between the corners an end is opaque at every column: the edge over the body, or the lip below the face, whose
+  // straight sides hold the face's lower corners where the lip runs deep enough below them. A unit in from each side
+  // and from each corner, as the plate stands on the nearest whole pixels and its edges are smoothed.
+  const qreal corner = std::ceil(Radius()) + 1;
+  const qreal face = height() - lip_;
+  const qreal bottom = lip_ <= 0 || face - corner >= lip_ + corner ? height() - corner : face - corner;
+  const QRectF ends(QPointF(1, corner), QPointF(width() - 1, bottom));
+  if (ends.isValid() && !ends.isEmpty() && !middle.contains(ends)) areas.push_back(ends);
+  return areas;
+}
+
 QRectF PlateItem::Shape::Snap(const QRectF& rect) const {
   if (density <= 0) return rect;
   const auto across = [this](qreal x) { return (std::round(x * density + origin.x()) - origin.x()) / density; };

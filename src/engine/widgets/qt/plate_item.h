@@ -58,6 +58,8 @@ class PlateItem : public FillableItem {
 
   // The straight middle of a wide plate of opaque colours, whole, from its top to its bottom.
   QRectF OpaqueArea() const override;
+  // The straight middle, and then the rows of its rounded ends between their corners, from one side to the other.
+  std::vector<QRectF> OpaqueAreas() const override;
   QRectF FoldedArea() const;
   QVariantList HiddenAreas() const;
 

@@ -125,6 +125,18 @@ QSize RasterItem::PixelsAt(QSizeF size, qreal density) {
 
 void RasterItem::DrawBands(bool draw) { draw_bands = draw; }
 
+std::vector<QRectF> RasterItem::OpaqueAreas() const {
+  const QRectF area = OpaqueArea();
+  if (area.isEmpty()) return {};
+  return {area};
+}
+
+QVariantList RasterItem::OpaqueAreasList() const {
+  QVariantList list;
+  for (const QRectF& area : OpaqueAreas()) list.append(area);
+  return list;
+}
+
 RasterItem::Drawn RasterItem::LastSampling() const {
   return {static_cast<int>(grid_patches_.size()), std::popcount(on_grid_), bands_drawn_, times_drawn_};
 }

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QTransform>
 #include <QVarLengthArray>
+#include <QVariantList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,6 +25,9 @@ class RasterItem : public QQuickItem {
   // The part of the item that it covers with opaque pixels as it stands, in its own coordinates; empty when it knows
   // of none. What lies under it there need not be drawn.
   Q_PROPERTY(QRectF opaqueArea READ OpaqueArea)
+  // Every part of it that it covers with opaque pixels as it stands, in its own coordinates, `opaqueArea` first: the
+  // parts may overlap, and each lies wholly within what it covers.
+  Q_PROPERTY(QVariantList opaqueAreas READ OpaqueAreasList)
 
  public:
   RasterItem();
@@ -31,6 +35,8 @@ class RasterItem : public QQuickItem {
   // The pixels to a canvas unit with which it was last drawn.
   qreal Density() const { return density_; }
   virtual QRectF OpaqueArea() const { return {}; }
+  virtual std::vector<QRectF> OpaqueAreas() const;
+  QVariantList OpaqueAreasList() const;
 
   // As it was last drawn: its patches, how many of them were sampled without filtering, and its bands of colour; and
   // how many times it has been drawn.
