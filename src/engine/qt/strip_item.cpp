@@ -17,7 +17,6 @@ namespace coral {
 namespace {
 
 constexpr size_t kDimOffset = 80;
-constexpr size_t kAreaOffset = 96;
 
 // A strip under a scrim's colour (`dimmed`), or the picture as it is, each a material with a shader of its own: Mesa's
 // software fill runs the shader for every pixel, and the dimmed sum, drawn with no colour over it, cost a frame of a
@@ -37,14 +36,12 @@ class StripMaterial final : public QSGMaterial {
     const auto* that = static_cast<const StripMaterial*>(other);
     if (texture != that->texture) return texture < that->texture ? -1 : 1;
     if (dim != that->dim) return 1;
-    if (area != that->area) return 1;
     return opaque == that->opaque ? 0 : 1;
   }
 
   const bool dimmed;
   QSGTexture* texture = nullptr;
   QVector4D dim;
-  QVector4D area;
   bool opaque = false;
 };
 
@@ -62,9 +59,8 @@ class StripShader final : public QSGMaterialShader {
     const auto& material = *static_cast<StripMaterial*>(now);
     const auto* old = static_cast<StripMaterial*>(before);
     QByteArray& data = *state.uniformData();
-    if (!old || old->dim != material.dim || old->area != material.area) {
+    if (!old || old->dim != material.dim) {
       std::memcpy(data.data() + kDimOffset, &material.dim, sizeof(float) * 4);
-      std::memcpy(data.data() + kAreaOffset, &material.area, sizeof(float) * 4);
       changed = true;
     }
     return changed;
@@ -130,12 +126,6 @@ void StripItem::SetDim(const QVector4D& dim) {
   update();
 }
 
-void StripItem::SetArea(const QVector4D& area) {
-  if (area == area_) return;
-  area_ = area;
-  update();
-}
-
 void StripItem::SetOpaque(bool opaque) {
   if (opaque == opaque_) return;
   opaque_ = opaque;
@@ -177,7 +167,7 @@ QSGNode* StripItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
   const auto h = static_cast<float>(height());
   const std::vector<QRectF> whole = {QRectF(0, 0, width(), height())};
   const std::vector<QRectF>& pieces = pieces_.empty() ? whole : pieces_;
-  // Two triangles a piece, each corner at its own point of the area, so that the pieces of one strip, which never
+  // Two triangles a piece, each corner at its own point of the picture, so that the pieces of one strip, which never
   // overlap, are one draw.
   node->quad.allocate(static_cast<int>(6 * pieces.size()));
   QSGGeometry::TexturedPoint2D* corner = node->quad.vertexDataAsTexturedPoint2D();
@@ -200,7 +190,6 @@ QSGNode* StripItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
   if (node->material() != &material) node->setMaterial(&material);
   material.texture = texture;
   material.dim = dim_;
-  material.area = area_;
   material.opaque = opaque_;
   node->markDirty(QSGNode::DirtyMaterial);
   return node;

@@ -21,8 +21,6 @@ class StripItem final : public QQuickItem {
   Q_PROPERTY(QObject* source READ Source WRITE SetSource)
   // The scrim's colour, premultiplied, laid over the picture; none at rest.
   Q_PROPERTY(QVector4D dim READ Dim WRITE SetDim)
-  // The part of the texture drawn over the whole item: its left, top, width and height as shares of it.
-  Q_PROPERTY(QVector4D area READ Area WRITE SetArea)
   // Every texel of the take is wholly opaque.
   Q_PROPERTY(bool opaque READ Opaque WRITE SetOpaque)
   // The texture's first row is the picture's bottom one, as a take drawn the way up the window is lies.
@@ -38,13 +36,11 @@ class StripItem final : public QQuickItem {
   void SetSource(QObject* source);
   QVector4D Dim() const { return dim_; }
   void SetDim(const QVector4D& dim);
-  QVector4D Area() const { return area_; }
-  void SetArea(const QVector4D& area);
   bool Opaque() const { return opaque_; }
   void SetOpaque(bool opaque);
   bool Flipped() const { return flipped_; }
   void SetFlipped(bool flipped);
-  // Draws only these parts of the item, each sampling its own place in the area; none draws the whole item.
+  // Draws only these parts of the item, each sampling its own place in the picture; none draws the whole item.
   void SetPieces(std::vector<QRectF> pieces);
   QVariantList PiecesList() const;
 
@@ -55,7 +51,6 @@ class StripItem final : public QQuickItem {
   QPointer<QQuickItem> source_;
   QMetaObject::Connection texture_changed_;
   QVector4D dim_;
-  QVector4D area_{0, 0, 1, 1};
   bool opaque_ = false;
   bool flipped_ = false;
   std::vector<QRectF> pieces_;

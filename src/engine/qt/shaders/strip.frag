@@ -6,7 +6,6 @@ layout(std140, binding = 0) uniform buf {
   mat4 qt_Matrix;
   float qt_Opacity;
   vec4 dim;
-  vec4 area;
 };
 layout(binding = 1) uniform sampler2D source;
 

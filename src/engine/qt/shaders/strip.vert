@@ -7,10 +7,9 @@ layout(std140, binding = 0) uniform buf {
   mat4 qt_Matrix;
   float qt_Opacity;
   vec4 dim;
-  vec4 area;
 };
 
 void main() {
-  at = area.xy + texel * area.zw;
+  at = texel;
   gl_Position = qt_Matrix * position;
 }
