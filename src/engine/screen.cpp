@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/node.h"
+#include "engine/qt/item_maps.h"
 #include "engine/runtime.h"
 
 namespace coral::screen {
@@ -27,6 +28,15 @@ float ToWholePixels(float units) {
   const Runtime& runtime = Runtime::Get();
   if (runtime.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return units;
   return ToWholePixels(units, runtime.scale * runtime.window->effectiveDevicePixelRatio());
+}
+
+float ToWholePixels(float units, const Node& within) {
+  const Runtime& runtime = Runtime::Get();
+  if (runtime.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return units;
+  const QTransform to_window = ItemToWindowUnscaled(within.Item());
+  const double scale =
+      std::max(std::hypot(to_window.m11(), to_window.m12()), std::hypot(to_window.m21(), to_window.m22()));
+  return ToWholePixels(units, scale * runtime.window->effectiveDevicePixelRatio());
 }
 
 float ToWholePixels(float units, double pixels_per_unit) {

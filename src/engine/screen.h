@@ -3,6 +3,10 @@
 
 #include "base/geometry.h"
 
+namespace coral {
+class Node;
+}
+
 namespace coral::screen {
 
 // The reference sizes that the templates are drawn for.
@@ -27,6 +31,10 @@ void SetPortrait(bool portrait);
 float ToWholePixels(float units);
 // The same at that many pixels a unit; none leaves it as it is.
 float ToWholePixels(float units, double pixels_per_unit);
+// The same in the coordinates of the node's item, which its own scale or an ancestor's may shrink (a panel fitted to
+// a narrow window): whole pixels as it stands once its poses' scales end, so that what moves by that length inside it
+// stays on the pixels it stood on.
+float ToWholePixels(float units, const Node& within);
 
 // Screen points are canvas units from the bottom left; world points are world units from the middle.
 Vec2 ToWorld(Vec2 screen_point);

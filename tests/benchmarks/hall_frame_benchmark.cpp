@@ -112,6 +112,13 @@ constexpr int kInstantsUnderSnapshot = 12;
 // between the two pictures (16 pixels in a run), where a part of the window left untaken would show in thousands.
 constexpr int kMostPixelsUnlikeLiveInMotion = 64;
 constexpr double kAimOpenMs = 50;
+// The hall's raster items drawn again in a frame of a drag, at most: the rows that come into view and what changes in
+// them, 1.6 to 3.0 a frame of each list at 1024 by 768, 1280 by 800 and 1920 by 1080 in every run but one, 5.2 (the
+// mailbox's, in a run whose snapshot was taken again only 147 frames after the list was let go). A list that moved
+// its rows by other than whole pixels of a panel shrunk to fit the window drew their plates again in every frame (7.8,
+// 6.5, 22.1 and 29.1 a frame of the four lists' drags at 1024 by 768), and items whose maps at rest came a single
+// precision's hair from those they were drawn under were drawn again at every check (the shop's 7.7).
+constexpr double kMostDrawnAgainInDrag = 6.5;
 // How far a pixel of the plates' middles drawn in bands may stray from the whole textures, in any channel: the
 // painter's gradient and the bands' colours are each rounded, at heights of their own.
 constexpr int kMostBandsUnlikeTextures = 2;
@@ -1614,9 +1621,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     const int drawn_before = TimesDrawn(*Window().contentItem());
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
     // Every frame of the drags, from the press on; the bare list draws none of the hall's items.
-    std::printf("%s: the hall's raster items drawn again %.1f times a frame of a drag\n", name.c_str(),
-                static_cast<double>(TimesDrawn(*Window().contentItem()) - drawn_before) /
-                    (kRounds * (kSettlingFrames + kFramesPerRound + 1)));
+    const double drawn_again = static_cast<double>(TimesDrawn(*Window().contentItem()) - drawn_before) /
+                               (kRounds * (kSettlingFrames + kFramesPerRound + 1));
+    std::printf("%s: the hall's raster items drawn again %.1f times a frame of a drag\n", name.c_str(), drawn_again);
+    EXPECT_LE(drawn_again, kMostDrawnAgainInDrag) << name << ": the list's rows are drawn again as they move";
     const int until_retaken = FramesUntilRetaken();
     std::printf(
         "%s: what lies under the screen taken again %d times in the frames of a drag, and %d frames after the list "

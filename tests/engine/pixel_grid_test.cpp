@@ -53,6 +53,9 @@ TEST(PixelGridTest, OnlyAMoveOfAFractionOfAPixelOrAScaleOrTurnCanTakeAPatchOnToT
       {"scrolled by whole pixels", QTransform::fromTranslate(100, 182), true},
       {"scrolled by a fraction", QTransform::fromTranslate(100, 182.4f), false},
       {"scaled", QTransform::fromScale(0.9, 0.9) * drawn, false},
+      // A shrunk item standing still, its map worked out from its parent's in single precision.
+      {"scaled by a single precision's hair", QTransform(1.0000006, 0, 0, 0.9999994, 100, 200), true},
+      {"scaled by a thousandth", QTransform(1.001, 0, 0, 1, 100, 200), false},
       {"turned", QTransform().rotate(3) * drawn, false},
       {"sheared", QTransform(1, 0.5, 0, 1, 100, 200), false},
   };

@@ -142,7 +142,7 @@ float ScrollView::Distance() const {
 
 void ScrollView::SetDistance(float distance) {
   distance_ = distance;
-  shown_distance_ = screen::ToWholePixels(distance);
+  shown_distance_ = screen::ToWholePixels(distance, GetNode());
   const Vec2 offset = Content().Offset();
   Content().SetOffset(horizontal_ ? Vec2(-shown_distance_, offset.y) : Vec2(offset.x, shown_distance_));
 }

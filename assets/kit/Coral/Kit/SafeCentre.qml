@@ -11,6 +11,9 @@ Item {
     // What stands out above the panel, its title plate, is given room as well.
     property real above: 32
     readonly property Item panel: children.length > 0 ? children[0] : null
+    // Its scale fits the panel to the window and stays while the window keeps its size: what it holds is drawn at the
+    // density it is shown at.
+    readonly property bool fitsWindow: true
 
     anchors.centerIn: parent
     anchors.horizontalCenterOffset: (SafeArea.left - SafeArea.right) / 2

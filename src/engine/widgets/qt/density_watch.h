@@ -23,6 +23,8 @@ class DensityWatch : public QObject {
   void Watch(RasterItem& item);
 
  private:
+  // The window's pixels to a canvas unit.
+  qreal Fit() const;
   void CheckSome();
 
   QQuickWindow& window_;

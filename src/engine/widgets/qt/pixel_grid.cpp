@@ -14,6 +14,13 @@ namespace {
 constexpr qreal kSlack = 1.0 / 1024;
 
 bool Whole(qreal pixels) { return std::abs(pixels - std::round(pixels)) < kSlack; }
+// Qt maps an item through its ancestors in single precision, and the grid works a row's map out from its parent's: the
+// two scales of one item that stands still differ by as much as that leaves, which over a window 4,096 pixels wide
+// moves no pixel by more than a 256th.
+bool SameScale(qreal one, qreal other) {
+  constexpr qreal kSingleHair = 1.0 / (1 << 20);
+  return std::abs(one - other) <= kSingleHair * std::abs(other);
+}
 
 }  // namespace
 
@@ -32,7 +39,7 @@ bool OnPixelGrid(const QTransform& to_pixels, const QRectF& target, const QRectF
 
 bool SameGrid(const QTransform& one, const QTransform& other) {
   if (one.type() > QTransform::TxScale || other.type() > QTransform::TxScale) return one == other;
-  return one.m11() == other.m11() && one.m22() == other.m22() && Whole(one.dx() - other.dx()) &&
+  return SameScale(one.m11(), other.m11()) && SameScale(one.m22(), other.m22()) && Whole(one.dx() - other.dx()) &&
          Whole(one.dy() - other.dy());
 }
 
