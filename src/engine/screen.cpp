@@ -33,9 +33,7 @@ float ToWholePixels(float units) {
 float ToWholePixels(float units, const Node& within) {
   const Runtime& runtime = Runtime::Get();
   if (runtime.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return units;
-  const QTransform to_window = ItemToWindowUnscaled(within.Item());
-  const double scale =
-      std::max(std::hypot(to_window.m11(), to_window.m12()), std::hypot(to_window.m21(), to_window.m22()));
+  const double scale = ScaleOf(ItemToWindowUnscaled(within.Item()));
   return ToWholePixels(units, scale * runtime.window->effectiveDevicePixelRatio());
 }
 

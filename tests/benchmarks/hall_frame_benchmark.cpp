@@ -127,19 +127,21 @@ constexpr int kMostBandsUnlikeTextures = 2;
 constexpr int kMostFadedBandsUnlikeTextures = 3;
 
 // How many times over a list's window is filled in a frame as the list stands, at most, counted from what each item
-// drew (see PixelsFilled), at 1920 by 1080: each run came to the same count, 1.222, 1.226, 1.303 and 1.373 times, and
-// a panel that kept in its bands the part that one card over it hides came to 1.287, 1.304, 1.374 and 1.416.
+// drew (see PixelsFilled), at 1920 by 1080: each run comes to the same count, 1.187, 1.192, 1.271 and 1.335 times
+// since the strips under a screen are cut around its panel's rounded ends (1.222, 1.226, 1.303 and 1.373 before), and
+// a panel that kept in its bands the part that one card over it hides came to 1.287, 1.304, 1.374 and 1.416 before
+// that cut, which spares the same strips' pixels with it or without.
 constexpr int kFillCountedWidth = 1920;
 constexpr int kFillCountedHeight = 1080;
 double MostWindowsFilled(UIType type) {
   switch (type) {
     case enum_ui_type::RankUI:
     case enum_ui_type::MailUI:
-      return 1.24;
+      return 1.21;
     case enum_ui_type::WelfareUI:
-      return 1.32;
+      return 1.29;
     default:  // the shop
-      return 1.39;
+      return 1.35;
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QQmlListProperty>
 #include <QQuickTransform>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/qt/pose.h"
 
@@ -48,6 +50,10 @@ QTransform ToParent(QQuickItem& item, bool poses_unscaled, QTransform to_parent 
 QTransform ItemToParent(QQuickItem& item) { return ToParent(item, false); }
 
 QTransform ItemThrough(QQuickItem& item, const QTransform& parent_map) { return ToParent(item, false, parent_map); }
+
+qreal ScaleOf(const QTransform& map) {
+  return std::max(std::hypot(map.m11(), map.m12()), std::hypot(map.m21(), map.m22()));
+}
 
 QTransform ItemToWindowUnscaled(QQuickItem& item) {
   QTransform to_window;

@@ -19,6 +19,8 @@ QTransform ItemToAncestor(QQuickItem& item, QQuickItem& ancestor);
 // To the window's coordinates, with the scale of every node's pose on the way at one about its pivot: where the item
 // stands once the scalings of the nodes above it have ended (a screen popping up from its outer scale).
 QTransform ItemToWindowUnscaled(QQuickItem& item);
+// How many units of the map's target a unit of its source spans, along the axis that it stretches the more.
+qreal ScaleOf(const QTransform& map);
 
 // An item's map to an item above it, worked out once and kept until the item or one between them moves, turns,
 // scales, changes its size, its origin, its transforms or its parent, or goes. A sprite layer's item is what every

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/qt/item_maps.h"
 #include "engine/screen.h"
 #include "engine/widgets/qt/raster_item.h"
 
@@ -20,10 +21,6 @@ constexpr qreal kMaxZoom = 3;
 constexpr qreal kSteadyStep = 1.0 / (1 << 24);
 // A fitting scale closer to one than this leaves the canvas's density.
 constexpr qreal kLeastShrink = 1.0 / (1 << 14);
-
-qreal ScaleOf(const QTransform& map) {
-  return std::max(std::hypot(map.m11(), map.m12()), std::hypot(map.m21(), map.m22()));
-}
 
 }  // namespace
 
