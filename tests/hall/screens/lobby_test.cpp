@@ -190,6 +190,10 @@ TEST_F(Lobby, TheBarsSlideInAsItOpensAndAwayWhileTheArenaIsUp) {
   EXPECT_FLOAT_EQ(WorldRect(Find("DownUI")).x, left);
   EXPECT_EQ(top.z, 0);
   EXPECT_EQ(down.z, 0);
+  // At rest the top bar's top edge is the lobby's.
+  const Rect lobby = WorldRect(UI().GetUI<BaseUI>(enum_ui_type::MainUI)->GetNode());
+  const Rect bar = WorldRect(Find("TopUI"));
+  EXPECT_FLOAT_EQ(bar.y + bar.height, lobby.y + lobby.height);
   Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
   Pass(1);
@@ -345,10 +349,11 @@ TEST_F(Lobby, EachDotFollowsTheNewsOfItsFeature) {
   EXPECT_TRUE(Find("brenlo").Require<ClipPlayer>().IsPlaying()) << "the banner's clip loops";
 }
 
-TEST_F(Lobby, ARechargedPlayersBannerPlaysItsSecondClipFromTheStart) {
-  Server().GetRoster().Newcomer().login_extras = {{"finish_first_recharge", 1}};
+TEST_F(Lobby, WhatTheLoginSaysIsShownFromTheStart) {
+  Server().GetRoster().Newcomer().login_extras = {{"finish_first_recharge", 1}, {"rank_reward_gold", 1}};
   EnterLobby();
   EXPECT_EQ(Brenlo(), "animation2");
+  EXPECT_TRUE(Shown("RedDot_Rank")) << "a rank reward waiting from the login";
 }
 
 // The welfare centre's dot shows nothing when nothing is due, and a task's reward waiting lights it.
