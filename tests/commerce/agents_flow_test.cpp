@@ -5,6 +5,7 @@
 
 #include "commerce/agency_ui.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
 #include "framework/core/ui_types/agency_ui.h"
 #include "net/protocol/platform/agent.h"
 #include "sandbox/features/agents.h"
@@ -140,6 +141,117 @@ TEST_F(Agents, TheFolderLoadsTenRecordsAtATimeAsItIsScrolledToItsEnd) {
     Pass(1);
   }
   EXPECT_EQ(FolderPages(), (std::vector<int32_t>{0, 1, 2, 0, 1, 2, 2}));
+}
+
+// A row of the list and of an account's folder: each figure in its place, the money in yuan to two places of ten
+// thousands, the dates as days; and the agent's assets in yuan to the fen.
+TEST_F(Agents, EachRowShowsItsAccountsFiguresAndTheFolderItsRecharges) {
+  const uint32_t now = Server().NowSeconds();
+  const auto day = [](int year, int month, int date) {
+    return static_cast<uint32_t>(
+        time_helper::ConvertDateTimeToTimestamp(DateTime(year, month, date, 12, 0, 0, DateTimeKind::Local)) / 1000);
+  };
+  AgentsFeature::Agent& agent = ServerAgent();
+  agent.current_assets = 12'345;
+  agent.today_assets = 6'789;
+  agent.history_assets = 100'000;
+  AgentsFeature::SubAccount& account = agent.accounts[0];
+  account.level = 3;
+  account.register_time = day(2024, 5, 6);
+  account.recharges = {{now, 1'234'567}, {day(2023, 12, 31), 500}};
+  SignIn();
+  OpenAgency();
+  EXPECT_EQ(Text("AgencyUI/TextCurrentAssets"), "123.45");
+  EXPECT_EQ(Text("AgencyUI/TextTodayAssets"), "67.89");
+  EXPECT_EQ(Text("AgencyUI/TextHistoryAssets"), "1000.00");
+
+  OpenList();
+  EXPECT_EQ(Text("AgencyUI/Grid/row1/ID"), std::to_string(account.user_id));
+  EXPECT_EQ(Text("AgencyUI/Grid/row1/Time"), "2024-05-06");
+  EXPECT_EQ(Text("AgencyUI/Grid/row1/Name"), Nickname(account.user_id));
+  EXPECT_EQ(Text("AgencyUI/Grid/row1/OverallMoney"), "1.24万");     // 12,345.67 yuan, 500 fen of them long ago
+  EXPECT_EQ(Text("AgencyUI/Grid/row1/OverallContribute"), "1235");  // a tenth
+  EXPECT_EQ(Text("AgencyUI/Grid/row1/ThatDayMoney"), "1.23万");
+  EXPECT_EQ(Text("AgencyUI/Grid/row1/Level"), "3");
+
+  Tap("AgencyUI/Grid/row1/btnUnfold");
+  Await("the recharges", [this] { return Find("AgencyUI/Agency_Unfold/Content").ChildCount() == 2; });
+  const Node& records = Find("AgencyUI/Agency_Unfold/Content");
+  EXPECT_EQ(records.ChildAt(0).ChildAt(1).Require<ui::Label>().Text(), "123.46万");
+  EXPECT_EQ(records.ChildAt(1).ChildAt(0).Require<ui::Label>().Text(), "2023-12-31");
+  EXPECT_EQ(records.ChildAt(1).ChildAt(1).Require<ui::Label>().Text(), "500");
+  TapAt({60, 540});
+  Await("the fold-out to close", [this] { return !Shown("AgencyUI/Agency_Unfold"); });
+
+  Tap("AgencyUI/btnClose");
+  EXPECT_FALSE(Shown("AgencyUI/AgentAccountUI"));
+}
+
+// While the list's first page is on its way the arrows ask nothing; one arrow back is one page back.
+TEST_F(Agents, TheArrowsWaitForTheListAndTurnOnePage) {
+  SignIn();
+  OpenAgency();
+  Server().Hold<CLPFAgentQueryContributionListReq>();
+  Tap("AgencyUI/btnDetails");
+  Pass(0.5);
+  Tap("AgencyUI/btnRight");
+  Pass(0.5);
+  Server().Release<CLPFAgentQueryContributionListReq>();
+  Await("the first page", [this] { return Text("AgencyUI/Page") == "（1/3）"; });
+  EXPECT_EQ(Server().Received<CLPFAgentQueryContributionListReq>().size(), 1u);
+  for (int i = 0; i < 2; ++i) {
+    Tap("AgencyUI/btnRight");
+    Pass(0.5);
+  }
+  EXPECT_EQ(Text("AgencyUI/Page"), "（3/3）");
+  Tap("AgencyUI/btnLeft");
+  Pass(0.5);
+  EXPECT_EQ(Text("AgencyUI/Page"), "（2/3）");
+}
+
+// While an account's page of recharges is on its way, arriving at the folder's end again asks for nothing more; and
+// another account's folder shows none of the last one's rows while its own are asked for.
+TEST_F(Agents, TheFolderWaitsForEachPageAndStartsEmptyForAnotherAccount) {
+  SignIn();
+  const uint32_t now = Server().NowSeconds();
+  ServerAgent().accounts[0].recharges = Recharges(23, now);
+  ServerAgent().accounts[1].recharges = Recharges(5, now);
+  OpenAgency();
+  OpenList();
+
+  Server().Hold<CLPFAgentQueryContributionUserReq>();
+  Tap("AgencyUI/Grid/row1/btnUnfold");
+  for (int turn = 0; turn < 2; ++turn) {
+    Drag("AgencyUI/Agency_Unfold/Scroll View", {0, 450});
+    Pass(1);
+  }
+  Server().Release<CLPFAgentQueryContributionUserReq>();
+  Await("the first ten", [this] { return Find("AgencyUI/Agency_Unfold/Content").ChildCount() == 10; });
+  EXPECT_EQ(FolderPages(), (std::vector<int32_t>{0}));
+
+  Server().Hold<CLPFAgentQueryContributionUserReq>();
+  for (int turn = 0; turn < 3; ++turn) {
+    Drag("AgencyUI/Agency_Unfold/Scroll View", {0, 450});
+    Pass(1);
+  }
+  EXPECT_EQ(FolderPages(), (std::vector<int32_t>{0, 1}));
+  Server().Release<CLPFAgentQueryContributionUserReq>();
+  Pass(1);
+
+  TapAt({60, 540});
+  Await("the fold-out to close", [this] { return !Shown("AgencyUI/Agency_Unfold"); });
+  Server().Hold<CLPFAgentQueryContributionUserReq>();
+  Tap("AgencyUI/Grid/row2/btnUnfold");
+  Pass(0.5);
+  int shown = 0;
+  for (const Ref<Node>& row : Find("AgencyUI/Agency_Unfold/Content").Children()) shown += row->ActiveInHierarchy();
+  EXPECT_EQ(shown, 0);
+  Server().Release<CLPFAgentQueryContributionUserReq>();
+  Await("the next account's five", [this] {
+    int rows = 0;
+    for (const Ref<Node>& row : Find("AgencyUI/Agency_Unfold/Content").Children()) rows += row->ActiveInHierarchy();
+    return rows == 5;
+  });
 }
 
 }  // namespace

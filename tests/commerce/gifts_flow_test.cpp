@@ -4,12 +4,13 @@
 
 #include "commerce/commerce_texts.h"
 #include "commerce/give_gifts_ui.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/core/time_helper.h"
 #include "framework/core/ui_types/give_gifts_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/ui/lists/dynamic_infinity_item.h"
-#include "framework/ui/vorn_helper.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/player.h"
 #include "platform/platform.h"
@@ -56,32 +57,38 @@ class Gifts : public CommerceFlow {
     return Find("GiveGiftsUI/PresentRecord/scrollRectView").Require<ui::ScrollView>().ShownNote();
   }
 
-  // A label of the record's cell that shows that row, from 0.
-  std::string RecordText(int row, std::string_view label) const {
+  // The record's cell that shows that row, from 0.
+  Node& RecordCell(int row) const {
     for (const Ref<Node>& child : Find(kRecordList).Children()) {
       const Ref<DynamicInfinityItem> cell = child->ActiveSelf() ? child->Get<DynamicInfinityItem>() : nullptr;
-      if (cell && cell->Index() == row) return child->Child(label).Require<ui::Label>().Text();
+      if (cell && cell->Index() == row) return *child;
     }
     throw Stuck(Format("the record shows no row {0}", row));
+  }
+  std::string RecordText(int row, std::string_view label) const {
+    return RecordCell(row).Child(label).Require<ui::Label>().Text();
   }
 
   void Confirm(std::string_view content) {
     Tap("GiveGiftsUI/ActiveArea/btnGives");
     AwaitScreen(enum_ui_type::MessageBoxUI);
     EXPECT_EQ(Text("MessageBoxUI/txtContent"), content);
+    EXPECT_EQ(Text("MessageBoxUI/txtCountdown"), "(10秒过后自动关闭)");
   }
 
-  // Confirms a gift of `gold` to `receiver` and waits for the toast that answers it.
-  void Send(const sandbox::Account& receiver, int64_t gold, std::string_view toast = "赠送成功") {
+  // Confirms a gift of the gold shown to `receiver` and waits for the toast that answers it.
+  void Send(const sandbox::Account& receiver, std::string_view gold, std::string_view toast = "赠送成功") {
     Confirm(Question(receiver, gold));
     Tap("MessageBoxUI/btnOK");
     AwaitToast(toast);
   }
 
-  static std::string Question(const sandbox::Account& receiver, int64_t gold) {
+  static std::string Question(const sandbox::Account& receiver, std::string_view gold) {
     return "确认向 <color=#ff5d5d>" + LiteralText(receiver.nickname) + "（ID:" + std::to_string(receiver.user_id) +
-           "）</Color>  赠送<color=#f6ff00>金币*" + vorn_helper::NumberFormat(gold, 2) + "</Color> 么？";
+           "）</Color>  赠送<color=#f6ff00>金币*" + std::string(gold) + "</Color> 么？";
   }
+
+  std::string Picture(std::string_view path) const { return Find(path).Require<ui::Image>().Picture(); }
 };
 
 TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
@@ -123,9 +130,11 @@ TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
   Await("the second's nickname", [this] { return Shown("GiveGiftsUI/ActiveArea/Inspect"); });
   EXPECT_EQ(Text("GiveGiftsUI/ActiveArea/Inspect/Name"), second.nickname);
 
-  // A total beyond 32 bits is confirmed as it is; cancelling asks for a new check.
-  Type(Entry(5, "InputAmount"), "500");
-  Confirm(Question(second, 30'000 + 500 * int64_t{5'000'000}));
+  // A total in hundreds of millions is confirmed to two places; cancelling asks for a new check.
+  Type(Entry(2, "InputAmount"), "4");
+  Type(Entry(4, "InputAmount"), "3");
+  Type(Entry(5, "InputAmount"), "24");
+  Confirm(Question(second, "1.23亿"));
   Tap("MessageBoxUI/btnRelease");
   Await("the box to close", [this] { return !IsOpen(enum_ui_type::MessageBoxUI); });
   Pass(1);
@@ -133,9 +142,9 @@ TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
   AwaitToast("请先检测赠送玩家是否存在");
   EXPECT_TRUE(Server().Received<CLPFMailGiftSendReq>().empty());
 
-  Find(Entry(5, "InputAmount")).Require<ui::InputField>().SetText("");
+  for (const int entry : {2, 4, 5}) Find(Entry(entry, "InputAmount")).Require<ui::InputField>().SetText("");
   CheckReceiver(second);
-  Send(second, 30'000);
+  Send(second, "3万");
   const auto sent = Server().Received<CLPFMailGiftSendReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].dest_user_id, second.user_id);
@@ -156,6 +165,48 @@ TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
   EXPECT_EQ(Text("GiveGiftsUI/txtStatus"), "未领取");
   EXPECT_FALSE(Shown("GiveGiftsUI/btnRecall"));
   EXPECT_EQ(RecordNote(), "");
+}
+
+// The screen opens with each gift's picture and its worth in gold, nothing chosen; the clear button takes every count
+// away; a count holds nine digits; and the receiver is checked by the button too, his card closed by its own.
+TEST_F(Gifts, TheEntriesTheClearButtonAndTheCheckByItsButton) {
+  Server().Player().gold = kGold;
+  const sandbox::Account& receiver = Bystander(0);
+  SignIn();
+  OpenGifts();
+  EXPECT_EQ(Text(kTotal), "0.00<size=25>万</size>");
+  const char* const icons[] = {"Rose", "Cake", "Ring", "Car", "Yacht", "Castle"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Picture(Entry(i, "Icon")), std::string("UI/Icon/Item/Ico_Gift_") + icons[i]);
+    EXPECT_TRUE(Picture(Entry(i, "btnGive/GoldIcon")).ends_with("Ico_Common_Gold_00")) << i;
+  }
+
+  Type(Entry(1, "InputAmount"), "1234567890123");
+  EXPECT_EQ(Text(Entry(1, "InputAmount")), "123456789");
+  Tap(Entry(0, "Icon"));
+  Tap("GiveGiftsUI/ActiveArea/Total/btnEmpty");
+  EXPECT_EQ(Text(Entry(0, "InputAmount")), "");
+  EXPECT_EQ(Text(Entry(1, "InputAmount")), "");
+  EXPECT_EQ(Text(kTotal), "0.00<size=25>万</size>");
+
+  ui::InputField& id = Find(kReceiver).Require<ui::InputField>();
+  id.SetText(std::to_string(receiver.user_id));
+  EXPECT_FALSE(Shown("GiveGiftsUI/ActiveArea/Inspect"));
+  Tap("GiveGiftsUI/ActiveArea/PlayerID/btnInspect");
+  Await("the receiver's card", [this] { return Shown("GiveGiftsUI/ActiveArea/Inspect"); });
+  Tap("GiveGiftsUI/ActiveArea/Inspect/btnClose");
+  EXPECT_FALSE(Shown("GiveGiftsUI/ActiveArea/Inspect"));
+
+  // An edit while the answer is out, even back to the same id, needs a new check.
+  Server().Hold<CLPFPlayerNicknameQueryReq>();
+  Pass(1);
+  Tap("GiveGiftsUI/ActiveArea/PlayerID/btnInspect");
+  Pass(0.2);
+  id.SetText(std::to_string(Bystander(1).user_id));
+  id.SetText(std::to_string(receiver.user_id));
+  Server().Release<CLPFPlayerNicknameQueryReq>();
+  Pass(1);
+  EXPECT_FALSE(Shown("GiveGiftsUI/ActiveArea/Inspect"));
 }
 
 TEST_F(Gifts, AnEmptyRecordSaysSo) {
@@ -198,7 +249,7 @@ TEST_F(Gifts, OnlyTheLatestCheckNamesTheReceiver) {
   EXPECT_EQ(Text("GiveGiftsUI/ActiveArea/Inspect/Name"), LiteralText(second.nickname));
   Screenshot("commerce_gifts_latest_check");
 
-  Send(second, 10'000);
+  Send(second, "1万");
   const auto sent = Server().Received<CLPFMailGiftSendReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].dest_user_id, second.user_id);
@@ -212,23 +263,34 @@ TEST_F(Gifts, ABusinessmanRecallsAGiftNotYetFetched) {
   OpenGifts();
   Type(Entry(1, "InputAmount"), "2");
   CheckReceiver(receiver);
-  Send(receiver, 100'000);
+  Send(receiver, "10万");
   EXPECT_EQ(Server().Player().gold, kGold - 100'000);
+
+  Type(Entry(0, "InputAmount"), "1");
+  CheckReceiver(receiver);
+  Send(receiver, "1万");
 
   Tap("GiveGiftsUI/ActiveArea/btnRecord");
   Await("the record", [this] { return Shown("GiveGiftsUI/btnRecall"); });
   Pass(0.5);
-  EXPECT_EQ(Text("GiveGiftsUI/txtPlayer"), receiver.nickname + "（UID: " + std::to_string(receiver.user_id) + "）");
-  EXPECT_EQ(Text("GiveGiftsUI/txtMoney"), "10.00<size=20>万</size>");
-  EXPECT_EQ(Text("GiveGiftsUI/txtStatus"), "未领取");
+  // The newest first.
+  EXPECT_EQ(RecordText(1, "txtPlayer"), receiver.nickname + "（UID: " + std::to_string(receiver.user_id) + "）");
+  EXPECT_EQ(RecordText(1, "txtMoney"), "10.00<size=20>万</size>");
+  EXPECT_EQ(RecordText(1, "txtStatus"), "未领取");
+  EXPECT_EQ(RecordText(0, "txtMoney"), "1.00<size=20>万</size>");
+  EXPECT_TRUE(RecordCell(1).Child("imgIcon").Require<ui::Image>().Picture().ends_with("Ico_Common_Gold_00"));
   Screenshot("commerce_gifts_record");
-  Tap("GiveGiftsUI/btnRecall");
-  Await("the recall", [this] { return Text("GiveGiftsUI/txtStatus") == "撤回"; });
-  EXPECT_FALSE(Shown("GiveGiftsUI/btnRecall"));
-  EXPECT_EQ(Server().Player().gold, kGold);
+  Tap(RecordCell(1).Child("btnRecall"));
+  Await("the recall", [this] { return RecordText(1, "txtStatus") == "撤回"; });
+  EXPECT_FALSE(RecordCell(1).Child("btnRecall").ActiveSelf());
+  // The other gift keeps its state and its recall.
+  EXPECT_EQ(RecordText(0, "txtStatus"), "未领取");
+  EXPECT_TRUE(RecordCell(0).Child("btnRecall").ActiveSelf());
+  EXPECT_EQ(Server().Player().gold, kGold - 10'000);
   EXPECT_EQ(std::ranges::count(Server().Get<sandbox::MailFeature>().BoxOf(receiver).mails, std::string("好友赠礼"),
                                &kxproto::CLPFMailInfo::title),
-            0);
+            1)
+      << "only the recalled gift's mail is taken back";
   ExpectBalancesAgree();
 }
 
@@ -274,13 +336,13 @@ TEST_F(Gifts, ARefusedOrLostGiftChangesNoBalance) {
   Tap(Entry(0, "Icon"));
   CheckReceiver(receiver);
   Server().Refuse<CLPFMailGiftSendReq>(2);
-  Send(receiver, 10'000, "金币不足");
+  Send(receiver, "1万", "金币不足");
   ExpectBalancesAgree();
 
   Tap(Entry(0, "Icon"));
   CheckReceiver(receiver);
   Server().Hold<CLPFMailGiftSendReq>();
-  Confirm(Question(receiver, 10'000));
+  Confirm(Question(receiver, "1万"));
   Tap("MessageBoxUI/btnOK");
   Server().Drop();
   Pass(1);
@@ -303,10 +365,13 @@ TEST_F(Gifts, LargeSumsStayOnTheirPlates) {
 TEST_F(Gifts, KeptCountsFillTheFields) {
   SignIn();
   Platform::Get().Prefs().SetInt("Gifts_1", 2);
+  Platform::Get().Prefs().SetInt("Gifts_2", 0);
   Platform::Get().Prefs().SetInt("Gifts_3", 1);
+  Platform::Get().Prefs().SetInt("Gifts_7", 5);  // past the six gifts
   OpenGifts();
   UI().GetUI<GiveGiftsUI>(enum_ui_type::GiveGiftsUI)->SetGiftsLocalData();
   EXPECT_EQ(Text(Entry(0, "InputAmount")), "2");
+  EXPECT_EQ(Text(Entry(1, "InputAmount")), "");
   EXPECT_EQ(Text(Entry(2, "InputAmount")), "1");
   EXPECT_EQ(Text(kTotal), "12.00<size=25>万</size>");
 }

@@ -3,12 +3,19 @@
 
 #include "base/format.h"
 #include "commerce/recharge_ui.h"
+#include "content/tables/progress_tables.h"
+#include "engine/widgets/image.h"
+#include "framework/core/message_center.h"
 #include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/exchange_record_ui.h"
+#include "framework/core/ui_types/knapsack_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/pay_agent_ui.h"
 #include "framework/core/ui_types/pay_qr_code_ui.h"
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/core/ui_types/recharge_ui.h"
+#include "framework/core/ui_types/vip_privilege_ui.h"
+#include "framework/ui/player_events.h"
 #include "net/protocol/platform/shop.h"
 #include "sandbox/features/shop.h"
 #include "tests/commerce/commerce_flow.h"
@@ -70,6 +77,92 @@ TEST_F(Shop, TheRulesOfIntegralStandOverTheShopUntilClosed) {
         [] { return UI().GetUI<RechargeUI>(enum_ui_type::RechargeUI)->CurrentPage() == kDiamondTab; });
 }
 
+// Each rules button shows its own four lines, numbered; the close button takes them away.
+TEST_F(Shop, EachRulesButtonShowsItsOwnFourLines) {
+  SignIn();
+  OpenShop(1);
+  Tap("RechargeUI/TicketShowButton");
+  Pass(0.5);
+  EXPECT_TRUE(Shown("RechargeUI/ExplainUI"));
+  EXPECT_EQ(Text("RechargeUI/TipsContent"),
+            "1．奖券来自比赛排名、奖金池抽奖和任务奖励。\n2．奖券可在商城兑换话费和实物。\n"
+            "3．兑换实物时请填写正确的姓名、电话和地址。\n4．发货进度可在兑换记录中查看。\n");
+  Tap("RechargeUI/btnTipsClose");
+  EXPECT_FALSE(Shown("RechargeUI/ExplainUI"));
+  Tap("RechargeUI/IntegralShowButton");
+  Pass(0.5);
+  const std::string integral = Text("RechargeUI/TipsContent");
+  EXPECT_TRUE(integral.starts_with("1．")) << integral;
+  EXPECT_NE(integral.find("\n4．"), std::string::npos) << integral;
+  EXPECT_EQ(integral.find("\n5．"), std::string::npos) << integral;
+  EXPECT_EQ(integral.find("奖券来自"), std::string::npos) << integral;
+}
+
+// The VIP bar over the shop: the level, the next one and what it still needs, drawn again when the level moves; at the
+// top level there is no next.
+TEST_F(Shop, TheVipBarShowsTheNextLevelAndWhatItNeeds) {
+  Server().Player().vip_level = 0;
+  Server().Player().vip_exp = 0;
+  SignIn();
+  OpenShop(1);
+  EXPECT_TRUE(Shown("RechargeUI/underLevel"));
+  EXPECT_EQ(Text("RechargeUI/txtCurrentLevel"), "0");
+  EXPECT_TRUE(Shown("RechargeUI/NextVipArea"));
+  EXPECT_EQ(Text("RechargeUI/txtNextLevel"), "1");
+  EXPECT_EQ(Text("RechargeUI/PriceFont"), "￥6");
+  EXPECT_FLOAT_EQ(Find("RechargeUI/imgFill").Require<ui::Image>().FillAmount(), 0);
+  EXPECT_EQ(LoggedText().find("has no offers"), std::string::npos);
+
+  Player().vip_level = 1;
+  Player().vip_level_exp = 26;
+  Bus().Send(VipLevelChanged{.VIPLevel = 1, .VIPLevelExp = 26, .VIPLevelChange = true});
+  EXPECT_EQ(Text("RechargeUI/txtCurrentLevel"), "1");
+  EXPECT_EQ(Text("RechargeUI/txtNextLevel"), "2");
+  EXPECT_EQ(Text("RechargeUI/PriceFont"), "￥24");
+  EXPECT_FLOAT_EQ(Find("RechargeUI/imgFill").Require<ui::Image>().FillAmount(), 0.52f);
+
+  const int32_t top = TVIPHelper::LastRow()->Level;
+  Player().vip_level = top;
+  Bus().Send(VipLevelChanged{.VIPLevel = top, .VIPLevelExp = 0, .VIPLevelChange = true});
+  EXPECT_EQ(Text("RechargeUI/txtCurrentLevel"), Format("{0}", top));
+  EXPECT_FALSE(Shown("RechargeUI/underLevel"));
+  EXPECT_FALSE(Shown("RechargeUI/NextVipArea"));
+}
+
+// The shop's buttons to the VIP privileges, the bag (in place of the shop) and the record of exchanges; the last tab
+// opened by its number is the one lit.
+TEST_F(Shop, ItsButtonsOpenThePrivilegesTheBagAndTheRecord) {
+  SignIn();
+  Open(enum_ui_type::RechargeUI, {4});
+  EXPECT_TRUE(IsOn("RechargeUI/togGoods"));
+  Tap("RechargeUI/togGold");
+  Await("the gold tab", [] { return UI().GetUI<RechargeUI>(enum_ui_type::RechargeUI)->CurrentPage() == 1; });
+  Tap("RechargeUI/btnCheck");
+  AwaitScreen(enum_ui_type::VIPPrivilegeUI);
+  UI().CloseUI(enum_ui_type::VIPPrivilegeUI);
+  Pass(1);
+  Tap("RechargeUI/ExchangeRecord");
+  AwaitScreen(enum_ui_type::ExchangeRecordUI);
+  UI().CloseUI(enum_ui_type::ExchangeRecordUI);
+  Pass(1);
+  Tap("RechargeUI/BtnKnapsack");
+  AwaitScreen(enum_ui_type::KnapsackUI);
+  Await("the shop to close", [this] { return !IsOpen(enum_ui_type::RechargeUI); });
+}
+
+TEST_F(Shop, TooLittleGoldLeadsToTheGoldTab) {
+  Server().Player().gold = 100;
+  SignIn();
+  OpenShop(kPropTab);
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "召唤 x10"));
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "金币不足，是否前往购买?");
+  Tap("MessageBoxUI/btnOK");
+  Await("the gold tab", [] { return UI().GetUI<RechargeUI>(enum_ui_type::RechargeUI)->CurrentPage() == 1; });
+  EXPECT_TRUE(IsOn("RechargeUI/togGold"));
+  EXPECT_FALSE(IsOn("RechargeUI/togProp"));
+}
+
 TEST_F(Shop, TooFewDiamondsLeadToTheDiamondTabAndSendNothing) {
   Server().Player().diamonds = 5;
   SignIn();
@@ -77,6 +170,7 @@ TEST_F(Shop, TooFewDiamondsLeadToTheDiamondTabAndSendNothing) {
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "锁定 x10"));
   AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "钻石不足，是否前往充值?");
+  EXPECT_EQ(Text("MessageBoxUI/txtCountdown"), "(10秒过后自动关闭)");
   Tap("MessageBoxUI/btnOK");
   Await("the diamond tab",
         [] { return UI().GetUI<RechargeUI>(enum_ui_type::RechargeUI)->CurrentPage() == kDiamondTab; });
@@ -161,6 +255,15 @@ TEST_F(Shop, AWebRechargeOpensThePayPageAndPaysAMomentLater) {
   ExpectBalancesAgree();
   ASSERT_EQ(Server().Received<kxproto::CLPFRechargeReq>().size(), 1u);
   EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>()[0].pay_mode, 5);
+}
+
+// The pay chooser names the goods to their tenth of ten thousands.
+TEST_F(Shop, ThePayChooserNamesTheGoodsToTheirFraction) {
+  SignIn();
+  OpenShop(1);
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x31.5万"));
+  AwaitScreen(enum_ui_type::PayUI);
+  EXPECT_EQ(Text("PayUI/GoodsFont"), "31.5万 金币");
 }
 
 TEST_F(Shop, AQrCodeRechargeShowsACodeThatScansToThePayAddress) {

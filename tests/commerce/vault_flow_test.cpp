@@ -3,7 +3,11 @@
 
 #include "base/log.h"
 #include "commerce/commerce_texts.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/properties.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
+#include "framework/core/time_helper.h"
 #include "framework/core/ui_types/vault_register_ui.h"
 #include "framework/core/ui_types/vault_ui.h"
 #include "hall/hub/vault_hub.h"
@@ -65,6 +69,11 @@ class Vault : public CommerceFlow {
   sandbox::Account& Bystander(size_t index) { return *Server().GetRoster().Bystanders().at(index); }
 
   std::string LogNote() const { return Find("VaultUI/Record/ScrollView").Require<ui::ScrollView>().ShownNote(); }
+
+  ui::Slider& AmountSlider() const { return Find("VaultUI/Main/Slider").Require<ui::Slider>(); }
+  std::string Placeholder() const {
+    return ui::Properties(Find("VaultUI/InputMain").Require<ui::InputField>()).Text("placeholder");
+  }
 };
 
 // A log still asked for is not called empty; an empty one says so once the server has answered.
@@ -299,6 +308,144 @@ TEST_F(Vault, ARefusedOrLostMoveLeavesTheBalancesAsTheServerHasThem) {
   Pass(1);
   ExpectBalancesAgree();
   EXPECT_EQ(ServerVault().items[kSilverWarheadItem], 3);
+}
+
+// Each page of the amount starts afresh: its own caption and hint, nothing typed, the slider at its start and the
+// counts as held; the field and the slider follow each other, and only a positive amount is sent.
+TEST_F(Vault, EachAmountPageStartsAfreshAndTheFieldAndSliderFollowEachOther) {
+  Server().Player().gold = kVaultGold;
+  Server().Player().items[kSilverWarheadItem] = 5;
+  EnterWithPassword();
+  EXPECT_EQ(Text("VaultUI/TextInputMain"), "存入数量：");
+  EXPECT_EQ(Placeholder(), "请输入需要存入的数量...");
+  EXPECT_FALSE(Shown("VaultUI/SendID"));
+
+  // Too much loses its last digit, the others kept in their order; the slider stands at the share typed.
+  Type("VaultUI/InputMain", "123456");
+  EXPECT_EQ(Text("VaultUI/InputMain"), "12345");
+  EXPECT_EQ(Text("VaultUI/TextIn"), "12345");
+  EXPECT_EQ(Text("VaultUI/TextOut"), "37655");
+  EXPECT_NEAR(AmountSlider().GetValue(), 12'345.0 / kVaultGold, 1e-4);
+
+  // The slider stays where it is put; the field shows its whole percents, and nothing at its start.
+  AmountSlider().SetValue(0.255f);
+  EXPECT_FLOAT_EQ(AmountSlider().GetValue(), 0.255f);
+  EXPECT_EQ(Text("VaultUI/InputMain"), "12500");
+  EXPECT_EQ(Text("VaultUI/TextOut"), "37500");
+  AmountSlider().SetValue(0);
+  EXPECT_EQ(Text("VaultUI/InputMain"), "");
+  EXPECT_EQ(Text("VaultUI/TextIn"), "0");
+  // A field typed after the slider still moves it.
+  Type("VaultUI/InputMain", "25000");
+  EXPECT_FLOAT_EQ(AmountSlider().GetValue(), 0.5f);
+
+  struct Page {
+    const char* tab;
+    const char* caption;
+    const char* placeholder;
+  };
+  for (const Page& page : {Page{"VaultUI/togFetch", "取出数量：", "请输入需要取出的数量..."},
+                           Page{"VaultUI/togSend", "赠送数量：", "请输入需要赠送的数量..."},
+                           Page{"VaultUI/togStore", "存入数量：", "请输入需要存入的数量..."}}) {
+    SCOPED_TRACE(page.tab);
+    Tap(page.tab);
+    Pass(0.5);
+    EXPECT_EQ(Text("VaultUI/TextInputMain"), page.caption);
+    EXPECT_EQ(Placeholder(), page.placeholder);
+    EXPECT_EQ(Text("VaultUI/InputMain"), "");
+    EXPECT_EQ(AmountSlider().GetValue(), 0);
+    EXPECT_EQ(Text("VaultUI/TextIn"), "0");
+    EXPECT_EQ(Text("VaultUI/TextOut"), "50000");
+    Type("VaultUI/InputMain", "100");
+  }
+
+  // The log and the password pages hide the amount, which comes back with its page.
+  Tap("VaultUI/togLog");
+  Pass(0.5);
+  EXPECT_FALSE(Shown("VaultUI/Main"));
+  Tap("VaultUI/togStore");
+  Pass(0.5);
+  EXPECT_TRUE(Shown("VaultUI/Main"));
+
+  // Nothing typed sends nothing; a fifth of five warheads is one, and one is sent.
+  Tap("VaultUI/Main/btnOK");
+  Pass(1);
+  EXPECT_TRUE(Server().Received<kxproto::CLPFBankItemStoreReq>().empty());
+  Tap("VaultUI/togSilver");
+  Await("the warheads", [this] { return Text("VaultUI/TextOut") == "5"; });
+  AmountSlider().SetValue(0.2f);
+  EXPECT_EQ(Text("VaultUI/InputMain"), "1");
+  Tap("VaultUI/Main/btnOK");
+  Await("the store", [this] { return ServerVault().items[kSilverWarheadItem] == 1; });
+  ASSERT_EQ(Server().Received<kxproto::CLPFBankItemStoreReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFBankItemStoreReq>()[0].item.item_count, 1);
+  // Back to the gold by its own tab.
+  Tap("VaultUI/togGold");
+  Await("the gold", [this] { return Text("VaultUI/TextOut") == "50000"; });
+  ExpectBalancesAgree();
+}
+
+// A check is for the receiver as the page shows him: leaving the page, or any edit while the answer is out, even back
+// to the same id, needs a new one; after a gift the page is cleared for the next.
+TEST_F(Vault, AReceiverIsCheckedAgainAfterTheGiftsPageIsLeftOrItsIdEdited) {
+  Server().Player().gold = kVaultGold;
+  sandbox::Account& receiver = Bystander(0);
+  const std::string id = Format("{0}", receiver.user_id);
+  EnterWithPassword();
+  Store(kGoldItem, 30'000);
+  Tap("VaultUI/togSend");
+  Pass(1);
+  Type("VaultUI/SendID/InputField", id);
+  Tap("VaultUI/btnDetection");
+  AwaitShown("VaultUI/NickName");
+
+  Tap("VaultUI/togLog");
+  Pass(1);
+  Tap("VaultUI/togSend");
+  Pass(1);
+  EXPECT_FALSE(Shown("VaultUI/NickName"));
+  Type("VaultUI/InputMain", "10000");
+  Tap("VaultUI/Main/btnOK");
+  AwaitToast("请先检测用户");
+
+  Server().Hold<kxproto::CLPFPlayerNicknameQueryReq>();
+  Tap("VaultUI/btnDetection");
+  Pass(0.2);
+  Type("VaultUI/SendID/InputField", Format("{0}", Bystander(1).user_id));
+  Type("VaultUI/SendID/InputField", id);
+  Server().Release<kxproto::CLPFPlayerNicknameQueryReq>();
+  Pass(1);
+  EXPECT_FALSE(Shown("VaultUI/NickName"));
+
+  Tap("VaultUI/btnDetection");
+  AwaitShown("VaultUI/NickName");
+  GiveTenThousand(receiver);
+  Await("the page cleared", [this] { return Text("VaultUI/InputMain").empty(); });
+  EXPECT_EQ(Text("VaultUI/TextIn"), "20000");
+  EXPECT_EQ(Text("VaultUI/TextOut"), "20000");
+}
+
+// The log tells each movement's time to the second, in local time.
+TEST_F(Vault, TheLogTellsEachMovementsTimeToTheSecond) {
+  struct Entry {
+    DateTime when;
+    std::string shown;
+  };
+  const Entry entries[] = {{DateTime(2024, 12, 31, 23, 59, 59, DateTimeKind::Local), "12/31 23:59:59"},
+                           {DateTime(2024, 5, 6, 0, 5, 9, DateTimeKind::Local), "05/06 00:05:09"}};
+  for (const Entry& entry : entries) {
+    ServerVault().log.push_back(
+        {.log_type = VaultFeature::kStored,
+         .item = {.item_id = kGoldItem.id, .item_sub_id = kGoldItem.sub_id, .item_count = 100},
+         .timestamp = static_cast<uint32_t>(time_helper::ConvertDateTimeToTimestamp(entry.when) / 1000)});
+  }
+  EnterWithPassword();
+  Tap("VaultUI/togLog");
+  AwaitShown("VaultUI/row2");
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    const std::string row = Text(Format("VaultUI/row{0}/Text", i + 1));
+    EXPECT_TRUE(row.starts_with(entries[i].shown + " ")) << row;
+  }
 }
 
 TEST_F(Vault, TheLargestBalancesStayOnTheirPlates) {

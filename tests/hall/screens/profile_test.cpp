@@ -1,5 +1,6 @@
 // The profile from the lobby's head: the nickname typed in Chinese, a new head, and the bindings, with the phone bound
 // and changed through its screen and its verification popup.
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
@@ -7,7 +8,10 @@
 #include "framework/core/ui_types/personal_info_ui.h"
 #include "framework/core/ui_types/phone_bind_ui.h"
 #include "framework/core/ui_types/phone_verify_ui.h"
+#include "framework/ui/items/item_views.h"
+#include "hall/screens/level_progress.h"
 #include "hall/screens/phone_verify_ui.h"
+#include "hall/screens/profile_rules.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/player.h"
 #include "sandbox/roster.h"
@@ -97,6 +101,49 @@ TEST_F(Profile, TheNicknameIsTypedInChineseAndTheHeadIsChosen) {
   Pass(0.5);
   EXPECT_TRUE(Shown("rectPlayerInfo"));
   EXPECT_EQ(Server().Received<CLPFModifyHeadReq>().size(), sent);
+}
+
+// The card shows the player's VIP level, level and experience, and his head; the heads' panel shows every head, the
+// player's own chosen, and goes back by its button; a new head is shown on the card.
+TEST_F(Profile, TheCardShowsThePlayerAndThePanelEveryHead) {
+  Server().GetRoster().Newcomer().vip_level = 2;
+  Server().GetRoster().Newcomer().level = 3;
+  Server().GetRoster().Newcomer().level_exp = 5;
+  Server().GetRoster().Newcomer().head = 3;
+  ToLobby();
+  Tap("Details/Head");
+  AwaitScreen(enum_ui_type::PersonalInfoUI);
+  const auto picture = [this](std::string_view path) { return Find(path).Require<ui::Image>().Picture(); };
+  EXPECT_EQ(Text("txtVIPLevel"), "VIP2");
+  EXPECT_EQ(Text("txtLevel"), "3");
+  const LevelProgress progress = LevelProgress::Of(Player());
+  ASSERT_GT(progress.need, 5);
+  EXPECT_EQ(Text("txtExpCount"), Format("5/{0}", progress.need));
+  EXPECT_FLOAT_EQ(Find("PersonalInfoUI/fill").Require<ui::Image>().FillAmount(), 5.0f / progress.need);
+  EXPECT_EQ(picture("imgCurHead"), HeadIconPath(3));
+  EXPECT_EQ(Text("txtWeiXin"), "绑定微信");
+
+  Tap("btnChangeHead");
+  Pass(0.5);
+  EXPECT_TRUE(IsOn("item3/togHead"));
+  for (int head = 0; head < profile_rules::kHeadCount; ++head)
+    EXPECT_EQ(picture(Format("item{0}/togHead/imgHead", head)), HeadIconPath(head)) << head;
+  Tap("btnReturnBack");
+  Pass(0.5);
+  EXPECT_TRUE(Shown("rectPlayerInfo"));
+  EXPECT_FALSE(Shown("rectSettingHead"));
+
+  Tap("btnChangeHead");
+  Pass(0.5);
+  Tap("item0/togHead");
+  Tap("btnSureSettingHead");
+  Await("the new head", [&] { return Player().head == 0; });
+  Pass(0.2);
+  EXPECT_EQ(picture("imgCurHead"), HeadIconPath(0));
+
+  Type("inputSettingName", "珊瑚鱼");
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtCountdown"), "(10秒过后自动关闭)");
 }
 
 // The field holds the player's name, and a name refused, Chinese or not, before or after it is sent, says why.
