@@ -97,6 +97,22 @@ TEST(ClipStream, ASoundIsReadOnceThroughAndALoopForEver) {
   EXPECT_EQ(loop->read(7), frames.sliced(3)) << "up to the end exactly";
   EXPECT_EQ(loop->read(2), frames.first(2));
   EXPECT_GT(loop->bytesAvailable(), 1'000'000);
+
+  // Reads longer than Qt's own chunks, which start part of the way through the clip.
+  const std::unique_ptr<QIODevice> long_loop = OpenClipStream(clip, true);
+  const QByteArray first = long_loop->read(50'001);
+  const QByteArray second = long_loop->read(50'003);
+  QByteArray expected;
+  while (expected.size() < first.size() + second.size()) expected += frames;
+  EXPECT_EQ(first + second, expected.first(first.size() + second.size()));
+  EXPECT_EQ(first.size(), 50'001);
+  EXPECT_EQ(second.size(), 50'003);
+
+  const AudioClipPtr long_clip = CountingFrames(20'000);
+  const std::unique_ptr<QIODevice> long_once = OpenClipStream(long_clip, false);
+  const QByteArray start = long_once->read(3);
+  EXPECT_EQ(long_once->bytesAvailable(), 40'000 - 3);
+  EXPECT_EQ(start + long_once->readAll(), QByteArray(long_clip->Frames().data(), 40'000));
 }
 
 // What a source says of itself, on the game's clock, however it was stopped, paused or played again.
@@ -126,6 +142,7 @@ TEST_F(AudioSourceTest, StopsPausesAndVolumesHoldOnTheClock) {
   EXPECT_TRUE(source.IsPlaying()) << "a sound played over a paused one";
 
   source.Pause();
+  Pass(0.2);
   source.Stop();
   source.UnPause();
   EXPECT_FALSE(source.IsPlaying()) << "a pause does not outlast a stop";

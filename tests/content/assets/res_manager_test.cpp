@@ -73,6 +73,14 @@ TEST_F(ResManagerTest, TakesASoundsVolumeFromZeroToAHundred) {
   }
 }
 
+TEST_F(ResManagerTest, NothingIsTakenFromNoArchiveOrByNoPath) {
+  const ArchivePtr archive = Archive::Open(Archive::Seal(test::MakeResourceFile({{"notes.txt", "words"}})), "/notes");
+  EXPECT_TRUE(AssetType::Of<TextAsset>().TakeFrom(archive, "notes.txt"));
+  EXPECT_EQ(AssetType::Of<TextAsset>().TakeFrom(nullptr, "notes.txt"), nullptr);
+  EXPECT_EQ(AssetType::Of<AudioData>().TakeFrom(nullptr, "AudioPrefab/btn1.asset"), nullptr);
+  EXPECT_EQ(AssetType::Of<TextAsset>().TakeFrom(archive, ""), nullptr);
+}
+
 TEST_F(ResManagerTest, KeepsOneEntryForEachPathAndType) {
   const AssetType& sound = AssetType::Of<AudioData>();
   const AssetType& text = AssetType::Of<TextAsset>();
