@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "base/object.h"
 #include "engine/component.h"
@@ -67,6 +68,22 @@ TEST(OneEngine, ASecondOneWhileOneRunsFailsAndLeavesTheFirstAsItWas) {
   engine.Step(0.0625f);
   EXPECT_EQ(game_time::FrameCount(), 2);
   EXPECT_DOUBLE_EQ(game_time::Now(), 0.125);
+}
+
+// However long the machine stalled, a frame moves the game on by a tenth of a second at most, and never back; a
+// window of no pixels is refused.
+TEST(OneEngine, AFrameIsATenthOfASecondAtMostAndNeverRunsBack) {
+  Engine engine(Headless());
+  engine.Step(0.5f);
+  EXPECT_NEAR(game_time::Now(), 0.1, 1e-6);
+  engine.Step(-1);
+  EXPECT_NEAR(game_time::Now(), 0.1, 1e-6);
+  engine.Step(0.1f);
+  EXPECT_NEAR(game_time::Now(), 0.2, 1e-6);
+  EXPECT_EQ(game_time::FrameCount(), 3);
+  for (const auto& [width, height] : {std::pair{0, 100}, {100, 0}, {-1, 50}})
+    EXPECT_THROW(engine.ResizeWindow(width, height), std::invalid_argument) << width << "x" << height;
+  engine.ResizeWindow(1, 1);
 }
 
 // The frames' state outside a running engine would be a second one that the next engine inherits.

@@ -4,10 +4,17 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QVariant>
+#include <QWindow>
+#include <chrono>
+#include <vector>
 
+#include "base/clock.h"
+#include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_time.h"
 #include "engine/node.h"
+#include "engine/runtime.h"
+#include "engine/scenes.h"
 #include "engine/screen.h"
 #include "engine/tween.h"
 #include "tests/harness/engine/engine_test.h"
@@ -110,6 +117,70 @@ TEST_F(PacingTest, ChangesRunAtTheFullRateAndAmbientLoopsDoNot) {
   Animator(owner_, glint).Fade(0.5f, 3).SetLoops(-1, LoopType::Yoyo);
   RunFor(2.1);
   EXPECT_EQ(Engine::Get().FrameInterval(), kCalm);
+}
+
+// A scene named to run at the full rate never slows, however still it stands; another scene slows as ever.
+TEST_F(PacingTest, ASceneThatNeverRestsKeepsTheFullRate) {
+  Runtime::Get().options.full_rate_scenes = {"MainScene"};
+  scenes::Load("MainScene");
+  RunFor(5);
+  EXPECT_EQ(Engine::Get().FrameInterval(), kFull);
+  Runtime::Get().options.full_rate_scenes = {"FishScene"};
+  RunFor(2.1);
+  EXPECT_EQ(Engine::Get().FrameInterval(), kCalm);
+}
+
+// Runs as the game's own loop runs it: moves the test's clock on by a tenth of a second each frame, notes the game time
+// and the real time of each frame, and ends the loop after so many frames, by asking it to quit or by hiding its
+// window as a player closing it would.
+class Ticker final : public Component {
+ public:
+  ManualClock* clock = nullptr;
+  int frames_left = 0;
+  bool hide = false;
+  std::vector<double> game_times;
+  std::vector<std::chrono::steady_clock::time_point> real_times;
+
+ private:
+  void Update() override {
+    game_times.push_back(game_time::Now());
+    real_times.push_back(std::chrono::steady_clock::now());
+    clock->Advance(0.1);
+    if (--frames_left > 0) return;
+    if (hide) {
+      Runtime::Get().window->hide();
+    } else {
+      Engine::Get().Quit();
+    }
+  }
+};
+
+// The loop steps each frame by the clock's time since the last, and waits between frames at the full rate while the
+// scene stirs and at the calm one once it has been still for two seconds; it ends when asked to or when its window
+// closes.
+TEST_F(PacingTest, TheGamesLoopStepsByTheClockAtTheRateThatTheSceneAsksFor) {
+  Ticker& ticker = Node::Create("ticker").Add<Ticker>();
+  ticker.clock = &TestClock();
+  ticker.frames_left = 26;
+  const double start = game_time::Now();
+  Engine::Get().Run();
+  ASSERT_EQ(ticker.game_times.size(), 26u);
+  // The first frame's step is the time since the loop began, before any tick of the clock.
+  EXPECT_DOUBLE_EQ(ticker.game_times[0], start);
+  for (size_t frame = 1; frame < ticker.game_times.size(); ++frame)
+    EXPECT_NEAR(ticker.game_times[frame] - ticker.game_times[frame - 1], 0.1, 1e-6) << frame;
+  // Still from the start, calm two seconds on: a tenth of a second apart in real time from then.
+  for (size_t frame = 23; frame < ticker.real_times.size(); ++frame) {
+    EXPECT_GE(ticker.real_times[frame] - ticker.real_times[frame - 1], std::chrono::milliseconds(90)) << frame;
+  }
+  EXPECT_TRUE(Engine::Get().QuitRequested());
+
+  Runtime::Get().quit = false;
+  ticker.frames_left = 3;
+  ticker.hide = true;
+  ticker.game_times.clear();
+  Engine::Get().Run();
+  EXPECT_EQ(ticker.game_times.size(), 3u) << "the window closed";
 }
 
 }  // namespace
