@@ -100,6 +100,16 @@ TEST_F(PacingTest, ChangesRunAtTheFullRateAndAmbientLoopsDoNot) {
        1.5},
       {"a node coming", [&] { Make("Item { width: 10; height: 10 }"); }, 0},
       {"the camera shaking", [] { screen::ShakeCamera(20, 1, 10); }, 1},
+      {"a wheel's notch", [&] { Wheel("glint", 1); }, 0},
+      {"a key", [&] { PressBack(); }, 0},
+      {"a finger, at once",
+       [&] {
+         Touch(0, screen::Size() / 2.0f, true);
+         EXPECT_EQ(Engine::Get().FrameInterval(), kFull);
+         Touch(0, screen::Size() / 2.0f, false);
+       },
+       0},
+      {"a scene coming", [] { scenes::LoadAsync("MainScene"); }, 0},
   };
   for (const Case& change : cases) {
     SCOPED_TRACE(change.what);
@@ -113,6 +123,7 @@ TEST_F(PacingTest, ChangesRunAtTheFullRateAndAmbientLoopsDoNot) {
     RunFor(0.4);
     EXPECT_EQ(Engine::Get().FrameInterval(), kCalm);
   }
+  EXPECT_EQ(scenes::ActiveName(), "MainScene") << "loaded at the end of the frame after it was asked for";
   // A tween that loops forever is ambience, like the glint.
   Animator(owner_, glint).Fade(0.5f, 3).SetLoops(-1, LoopType::Yoyo);
   RunFor(2.1);
