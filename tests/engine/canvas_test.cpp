@@ -3,10 +3,12 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -311,6 +313,51 @@ TEST_F(CanvasTest, AShakeSwingsAboutItsStartFadingAtItsVibratosPaceAndEndsThere)
     Step(kSixteenth);
     EXPECT_EQ(Engine::Get().FrameInterval(), 1.0 / 10) << "two seconds after its last swing";
   }
+}
+
+// The window takes the game's title; what lies beyond the canvas is not drawn in the bars; the canvas follows the
+// window's size however it changes, by the desktop's hand too, and upright when only its height does.
+TEST_F(CanvasTest, TheCanvasFollowsEveryChangeOfTheWindowAndNothingIsDrawnBeyondIt) {
+  QQuickWindow& window = *Runtime::Get().window;
+  EXPECT_EQ(window.title(), "test");
+  Make(R"(Rectangle { x: -400; width: 3320; height: 1080; color: "#ff0000" })");
+  ResizeWindow(3000, 1000);
+  EXPECT_EQ(window.grabWindow().pixelColor(100, 500), QColor(Qt::black));
+
+  Engine::Get().ShowWindow(1920, 1080);
+  window.resize(1280, 720);
+  QCoreApplication::processEvents();
+  Step();
+  EXPECT_EQ(screen::Size(), Vec2(1920, 1080));
+  EXPECT_NEAR(Runtime::Get().stage->scale(), 2.0 / 3, 1e-9);
+
+  ResizeWindow(1080, 1920);
+  screen::SetPortrait(true);
+  ResizeWindow(1080, 2400);
+  EXPECT_EQ(screen::Size(), Vec2(1080, 2400));
+  screen::SetPortrait(false);
+}
+
+// F11 turns the window to the whole screen and back to the size it had; a key held down that repeats turns nothing.
+TEST_F(CanvasTest, F11FillsTheScreenAndGivesTheWindowItsSizeBack) {
+  QQuickWindow& window = *Runtime::Get().window;
+  Engine::Get().ShowWindow(1280, 720);
+  const auto press_f11 = [&](bool repeated) {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, QString(), repeated);
+    QCoreApplication::sendEvent(&window, &event);
+    QCoreApplication::processEvents();
+    Step();
+  };
+  press_f11(false);
+  EXPECT_TRUE(Engine::Get().IsFullScreen());
+  EXPECT_EQ(window.geometry(), window.screen()->geometry());
+  press_f11(true);
+  EXPECT_TRUE(Engine::Get().IsFullScreen());
+  press_f11(false);
+  EXPECT_FALSE(Engine::Get().IsFullScreen());
+  EXPECT_EQ(window.size(), QSize(1280, 720));
+  Engine::Get().SetFullScreen(false);
+  EXPECT_EQ(window.size(), QSize(1280, 720));
 }
 
 TEST_F(CanvasTest, TurningUprightTurnsTheWindowWithoutADisplayAndTheCanvasWithIt) {
