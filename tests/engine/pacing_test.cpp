@@ -141,8 +141,8 @@ TEST_F(PacingTest, ASceneThatNeverRestsKeepsTheFullRate) {
   EXPECT_EQ(Engine::Get().FrameInterval(), kCalm);
 }
 
-// Runs as the game's own loop runs it: moves the test's clock on by a tenth of a second each frame, notes the game time
-// and the real time of each frame, and ends the loop after so many frames, by asking it to quit or by hiding its
+// Runs as the game's own loop runs it: moves the test's clock on by a twentieth of a second each frame, notes the game
+// time and the real time of each frame, and ends the loop after so many frames, by asking it to quit or by hiding its
 // window as a player closing it would.
 class Ticker final : public Component {
  public:
@@ -156,7 +156,7 @@ class Ticker final : public Component {
   void Update() override {
     game_times.push_back(game_time::Now());
     real_times.push_back(std::chrono::steady_clock::now());
-    clock->Advance(0.1);
+    clock->Advance(0.05);
     if (--frames_left > 0) return;
     if (hide) {
       Runtime::Get().window->hide();
@@ -172,19 +172,22 @@ class Ticker final : public Component {
 TEST_F(PacingTest, TheGamesLoopStepsByTheClockAtTheRateThatTheSceneAsksFor) {
   Ticker& ticker = Node::Create("ticker").Add<Ticker>();
   ticker.clock = &TestClock();
-  ticker.frames_left = 26;
+  ticker.frames_left = 45;
   const double start = game_time::Now();
   Engine::Get().Run();
-  ASSERT_EQ(ticker.game_times.size(), 26u);
+  ASSERT_EQ(ticker.game_times.size(), 45u);
   // The first frame's step is the time since the loop began, before any tick of the clock.
   EXPECT_DOUBLE_EQ(ticker.game_times[0], start);
   for (size_t frame = 1; frame < ticker.game_times.size(); ++frame)
-    EXPECT_NEAR(ticker.game_times[frame] - ticker.game_times[frame - 1], 0.1, 1e-6) << frame;
+    EXPECT_NEAR(ticker.game_times[frame] - ticker.game_times[frame - 1], 0.05, 1e-6) << frame;
   // Still from the start, calm two seconds on: a tenth of a second apart in real time from then.
-  for (size_t frame = 23; frame < ticker.real_times.size(); ++frame) {
+  for (size_t frame = 43; frame < ticker.real_times.size(); ++frame) {
     EXPECT_GE(ticker.real_times[frame] - ticker.real_times[frame - 1], std::chrono::milliseconds(90)) << frame;
   }
   EXPECT_TRUE(Engine::Get().QuitRequested());
+  // A stir of the calm scene once the loop has ended wakes no loop.
+  PressBack();
+  EXPECT_EQ(Engine::Get().FrameInterval(), kFull);
 
   Runtime::Get().quit = false;
   ticker.frames_left = 3;
