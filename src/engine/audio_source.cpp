@@ -36,8 +36,10 @@ class ClipStream final : public QIODevice {
   }
 
   bool isSequential() const override { return true; }
+  // With what Qt has read ahead into its own buffer, which a device reads before any more of ours.
   qint64 bytesAvailable() const override {
-    return loop_ ? std::numeric_limits<int32_t>::max() : static_cast<qint64>(frames_.size() - at_);
+    if (loop_) return std::numeric_limits<int32_t>::max();
+    return static_cast<qint64>(frames_.size() - at_) + QIODevice::bytesAvailable();
   }
 
  protected:
@@ -67,6 +69,10 @@ class ClipStream final : public QIODevice {
 
 }  // namespace
 
+std::unique_ptr<QIODevice> OpenClipStream(AudioClipPtr clip, bool loop) {
+  return std::make_unique<ClipStream>(std::move(clip), loop);
+}
+
 // What a source plays, and the device output when there is one.
 struct Voice {
   ~Voice() { Silence(); }
@@ -90,7 +96,7 @@ struct Voice {
       log::Warn("the sound device cannot play {0} at {1} Hz", clip->Name(), clip->SampleRate());
       return;
     }
-    stream = std::make_unique<ClipStream>(clip, loop);
+    stream = OpenClipStream(clip, loop);
     sink = std::make_unique<QAudioSink>(device, format);
     ApplyVolume();
     sink->start(stream.get());
@@ -104,7 +110,7 @@ struct Voice {
   bool loop = false;
   float volume = 1;
   bool mute = false;
-  std::unique_ptr<ClipStream> stream;
+  std::unique_ptr<QIODevice> stream;
   std::unique_ptr<QAudioSink> sink;
 };
 

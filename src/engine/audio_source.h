@@ -7,7 +7,13 @@
 #include "engine/audio_clip.h"
 #include "engine/component.h"
 
+class QIODevice;
+
 namespace coral {
+
+// The clip's frames as a sound device reads them, open for reading: once through, or from the start again at its end
+// for ever when it loops.
+std::unique_ptr<QIODevice> OpenClipStream(AudioClipPtr clip, bool loop);
 
 struct Voice;
 

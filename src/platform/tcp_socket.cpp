@@ -75,6 +75,8 @@ struct TcpSocket::Impl {
     }
     if (failure == asio::error::would_block) return {};
     unsent.clear();
+    // The read that finds the end afterwards says why: a reset is no close in good order.
+    if (failure) send_failure = failure.message();
     return failure;
   }
 
@@ -90,6 +92,8 @@ struct TcpSocket::Impl {
   tcp::socket socket{io};
   State state = State::Connecting;
   std::string error;
+  // Why handing bytes over failed, once it has.
+  std::string send_failure;
   std::vector<uint8_t> received = std::vector<uint8_t>(kReceiveBytes);
   std::vector<uint8_t> unsent;
   // Bytes that the system has taken from us, whether the peer has acknowledged them or not.
@@ -122,7 +126,7 @@ std::span<const uint8_t> TcpSocket::Receive() {
   asio::error_code failure;
   const size_t size = impl_->socket.read_some(asio::buffer(impl_->received), failure);
   if (failure && failure != asio::error::would_block)
-    impl_->Close(failure == asio::error::eof ? "" : failure.message());
+    impl_->Close(failure == asio::error::eof ? impl_->send_failure : failure.message());
   return {impl_->received.data(), size};
 }
 

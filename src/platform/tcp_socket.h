@@ -21,7 +21,8 @@ class TcpSocket {
   ~TcpSocket();
 
   State GetState() const;
-  // Why the socket is closed; empty when either side closed it in good order.
+  // Why the socket is closed; empty when either side closed it in good order. A failed send that the close follows
+  // is the reason too, though the read after it finds only the end.
   const std::string& Error() const;
 
   // Moves a pending connect on, and hands the system what it would not take earlier.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/test_log.h"
@@ -107,6 +109,60 @@ TEST(AudioClip, RefusesAllButSixteenBitPcmWithSamples) {
   for (const auto& [what, wav] : cases) {
     test::AllowError("sound");
     EXPECT_EQ(AudioClip::FromWav("x", wav), nullptr) << what;
+  }
+}
+
+// A RIFF file of these chunks, each an id, the size it declares and the bytes that follow it, as laid out.
+std::string Riff(const std::vector<std::tuple<std::string, uint32_t, std::string>>& chunks) {
+  std::string body = "WAVE";
+  for (const auto& [id, declared, bytes] : chunks) {
+    body += id;
+    Put32(body, declared);
+    body += bytes;
+  }
+  std::string wav = "RIFF";
+  Put32(wav, static_cast<uint32_t>(body.size()));
+  return wav + body;
+}
+
+std::string MonoFormat() { return Wav{}.Bytes().substr(20, 16); }
+
+std::string Samples(std::initializer_list<uint16_t> samples) {
+  std::string bytes;
+  for (const uint16_t sample : samples) Put16(bytes, sample);
+  return bytes;
+}
+
+// The walk over the chunks: how far it goes, which chunk it takes, and where it stops.
+TEST(AudioClip, TakesTheFirstDataChunkAndStopsWhereTheChunksDo) {
+  const struct {
+    const char* what;
+    std::string wav;
+    size_t frames;  // 0 for a file that is refused
+    int16_t first = 0;
+  } cases[] = {
+      {"an odd data chunk that ends the file without its pad byte",
+       Riff({{"fmt ", 16, MonoFormat()}, {"data", 3, Samples({7}) + "x"}}), 1, 7},
+      {"two data chunks", Riff({{"fmt ", 16, MonoFormat()}, {"data", 4, Samples({7, 8})}, {"data", 2, Samples({9})}}),
+       2, 7},
+      {"a chunk before the format that claims more than the file",
+       Riff({{"LIST", 0x0100'0004, "abcd"}, {"fmt ", 16, MonoFormat()}, {"data", 2, Samples({7})}}), 0},
+      {"a format chunk one byte short",
+       Riff({{"fmt ", 15, MonoFormat().substr(0, 15) + '\0'}, {"data", 2, Samples({7})}}), 0},
+      {"a second format chunk cut after its header",
+       Riff({{"fmt ", 16, MonoFormat()}, {"data", 2, Samples({7})}, {"fmt ", 16, ""}}), 0},
+  };
+  for (const auto& [what, wav, frames, first] : cases) {
+    SCOPED_TRACE(what);
+    test::AllowError("sound");
+    const AudioClipPtr clip = AudioClip::FromWav("x", wav);
+    if (frames == 0) {
+      EXPECT_EQ(clip, nullptr);
+      continue;
+    }
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->FrameCount(), frames);
+    EXPECT_EQ(clip->Sample(0), first);
   }
 }
 

@@ -3,11 +3,16 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/format.h"
 #include "engine/engine.h"
@@ -218,6 +223,141 @@ TEST_F(CanvasTest, AWindowWiderThanTheWidestShapeShowsBarsThatCatchNothing) {
   EXPECT_EQ(picture.pixelColor(340, 500), QColor("#0a3576"));
   EXPECT_EQ(ClickPixel({100, 20}), "");
   EXPECT_EQ(ClickPixel({350, 20}), "topLeft");
+}
+
+// The canvas is scaled to the window's pixels and centred in it, with bars only on the sides that no shape fills, and a
+// point of the canvas is at the window's pixel that shows it; the camera's shake moves the picture by canvas units.
+TEST_F(CanvasTest, TheCanvasIsScaledToTheWindowAndCentredWithTheShakeInItsOwnUnits) {
+  const struct {
+    int width;
+    int height;
+    double scale;
+    QPointF origin;
+  } cases[] = {
+      {1920, 1080, 1, {0, 0}},
+      {1280, 720, 2.0 / 3, {0, 0}},
+      {2880, 1080, 1, {180, 0}},     // wider than 21:9: 2520 units wide
+      {1080, 1080, 0.75, {0, 135}},  // squarer than 4:3: 1440 units wide
+  };
+  const Runtime& runtime = Runtime::Get();
+  for (const auto& [width, height, scale, origin] : cases) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    ResizeWindow(width, height);
+    EXPECT_NEAR(runtime.stage->scale(), scale, 1e-9);
+    EXPECT_NEAR(runtime.stage->x(), origin.x(), 1e-9);
+    EXPECT_NEAR(runtime.stage->y(), origin.y(), 1e-9);
+    // The canvas's bottom left corner, and its top right one.
+    const QPointF bottom_left = runtime.FromScreenPoint({0, 0});
+    EXPECT_NEAR(bottom_left.x(), origin.x(), 1e-6);
+    EXPECT_NEAR(bottom_left.y(), height - origin.y(), 1e-6);
+    const QPointF top_right = runtime.FromScreenPoint(screen::Size());
+    EXPECT_NEAR(top_right.x(), width - origin.x(), 1e-3);
+    EXPECT_NEAR(top_right.y(), origin.y(), 1e-3);
+    const Vec2 back = runtime.ToScreenPoint(runtime.FromScreenPoint({300, 200}));
+    EXPECT_NEAR(back.x, 300, 1e-3);
+    EXPECT_NEAR(back.y, 200, 1e-3);
+
+    // A shake without randomness: its first swing, 20 units less the sixteenth that has passed, to the left.
+    screen::ShakeCamera(20, 1, 4, 0);
+    Step(0.0625f);
+    EXPECT_NEAR(runtime.stage->x(), origin.x() - 18.75 * scale, 1e-3);
+    EXPECT_NEAR(runtime.stage->y(), origin.y(), 1e-3);
+    for (int frame = 2; frame <= 16; ++frame) Step(0.0625f);
+    EXPECT_EQ(runtime.stage->position(), origin) << "back in its place at the end";
+  }
+}
+
+// A shake swings about its start, a turn at each of its vibrato's ticks a second (one a second at the least), each
+// turn half a turn give or take its randomness, nearer by equal steps, and ends on its start. Its last swing counts as
+// a stir of the scene, and the scene is calm two seconds after it.
+TEST_F(CanvasTest, AShakeSwingsAboutItsStartFadingAtItsVibratosPaceAndEndsThere) {
+  constexpr float kSixteenth = 0.0625f;
+  const Runtime& runtime = Runtime::Get();
+  const struct {
+    float seconds;
+    int vibrato;
+    float randomness;
+    std::vector<int> turns;  // the frames of a sixteenth of a second on which it turns
+  } cases[] = {
+      {1, 4, 0, {1, 4, 8, 12}},
+      {2, 0, 0, {1, 16}},
+      {1, 4, 45, {1, 4, 8, 12}},
+  };
+  for (const auto& [seconds, vibrato, randomness, turns] : cases) {
+    SCOPED_TRACE(Format("{0} s, vibrato {1}, randomness {2}", seconds, vibrato, randomness));
+    screen::ShakeCamera(20, seconds, vibrato, randomness);
+    const int frames = static_cast<int>(seconds * 16);
+    QPointF last(1, 0);  // the direction it starts from, before its first turn
+    for (int frame = 1; frame < frames; ++frame) {
+      Step(kSixteenth);
+      const QPointF at = runtime.stage->position();
+      const double left = 1 - frame / 16.0 / seconds;
+      EXPECT_NEAR(std::hypot(at.x(), at.y()), 20 * left, 1e-3) << frame;
+      const double turned =
+          std::abs(std::remainder(std::atan2(at.y(), at.x()) - std::atan2(last.y(), last.x()), 2 * M_PI)) * 180 / M_PI;
+      if (std::ranges::find(turns, frame) != turns.end()) {
+        EXPECT_GE(turned, 180 - randomness - 1e-2) << frame;
+        if (randomness == 0) {
+          EXPECT_NEAR(at.y(), 0, 1e-4) << frame;
+        }
+      } else {
+        EXPECT_NEAR(turned, 0, 1e-2) << frame;
+      }
+      last = at;
+    }
+    Step(kSixteenth);
+    EXPECT_EQ(runtime.stage->position(), QPointF(0, 0)) << "at its end";
+    // Two seconds from its last swing, a frame before its end.
+    for (int frame = 0; frame < 30; ++frame) Step(kSixteenth);
+    EXPECT_EQ(Engine::Get().FrameInterval(), 1.0 / 60);
+    Step(kSixteenth);
+    EXPECT_EQ(Engine::Get().FrameInterval(), 1.0 / 10) << "two seconds after its last swing";
+  }
+}
+
+// The window takes the game's title; what lies beyond the canvas is not drawn in the bars; the canvas follows the
+// window's size however it changes, by the desktop's hand too, and upright when only its height does.
+TEST_F(CanvasTest, TheCanvasFollowsEveryChangeOfTheWindowAndNothingIsDrawnBeyondIt) {
+  QQuickWindow& window = *Runtime::Get().window;
+  EXPECT_EQ(window.title(), "test");
+  Make(R"(Rectangle { x: -400; width: 3320; height: 1080; color: "#ff0000" })");
+  ResizeWindow(3000, 1000);
+  EXPECT_EQ(window.grabWindow().pixelColor(100, 500), QColor(Qt::black));
+
+  Engine::Get().ShowWindow(1920, 1080);
+  window.resize(1280, 720);
+  QCoreApplication::processEvents();
+  Step();
+  EXPECT_EQ(screen::Size(), Vec2(1920, 1080));
+  EXPECT_NEAR(Runtime::Get().stage->scale(), 2.0 / 3, 1e-9);
+
+  ResizeWindow(1080, 1920);
+  screen::SetPortrait(true);
+  ResizeWindow(1080, 2400);
+  EXPECT_EQ(screen::Size(), Vec2(1080, 2400));
+  screen::SetPortrait(false);
+}
+
+// F11 turns the window to the whole screen and back to the size it had; a key held down that repeats turns nothing.
+TEST_F(CanvasTest, F11FillsTheScreenAndGivesTheWindowItsSizeBack) {
+  QQuickWindow& window = *Runtime::Get().window;
+  Engine::Get().ShowWindow(1280, 720);
+  const auto press_f11 = [&](bool repeated) {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, QString(), repeated);
+    QCoreApplication::sendEvent(&window, &event);
+    QCoreApplication::processEvents();
+    Step();
+  };
+  press_f11(false);
+  EXPECT_TRUE(Engine::Get().IsFullScreen());
+  EXPECT_EQ(window.geometry(), window.screen()->geometry());
+  press_f11(true);
+  EXPECT_TRUE(Engine::Get().IsFullScreen());
+  press_f11(false);
+  EXPECT_FALSE(Engine::Get().IsFullScreen());
+  EXPECT_EQ(window.size(), QSize(1280, 720));
+  Engine::Get().SetFullScreen(false);
+  EXPECT_EQ(window.size(), QSize(1280, 720));
 }
 
 TEST_F(CanvasTest, TurningUprightTurnsTheWindowWithoutADisplayAndTheCanvasWithIt) {

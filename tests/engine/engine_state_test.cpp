@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <stdexcept>
+#include <utility>
 
 #include "base/object.h"
 #include "engine/component.h"
@@ -13,6 +15,7 @@
 #include "engine/node.h"
 #include "engine/task.h"
 #include "engine/tween.h"
+#include "platform/jobs.h"
 
 namespace coral {
 namespace {
@@ -67,6 +70,68 @@ TEST(OneEngine, ASecondOneWhileOneRunsFailsAndLeavesTheFirstAsItWas) {
   engine.Step(0.0625f);
   EXPECT_EQ(game_time::FrameCount(), 2);
   EXPECT_DOUBLE_EQ(game_time::Now(), 0.125);
+}
+
+// However long the machine stalled, a frame moves the game on by a tenth of a second at most, and never back; a
+// window of no pixels is refused.
+TEST(OneEngine, AFrameIsATenthOfASecondAtMostAndNeverRunsBack) {
+  Engine engine(Headless());
+  engine.Step(0.5f);
+  EXPECT_NEAR(game_time::Now(), 0.1, 1e-6);
+  engine.Step(-1);
+  EXPECT_NEAR(game_time::Now(), 0.1, 1e-6);
+  engine.Step(0.1f);
+  EXPECT_NEAR(game_time::Now(), 0.2, 1e-6);
+  EXPECT_EQ(game_time::FrameCount(), 3);
+  for (const auto& [width, height] : {std::pair{0, 100}, {100, 0}, {-1, 50}})
+    EXPECT_THROW(engine.ResizeWindow(width, height), std::invalid_argument) << width << "x" << height;
+  engine.ResizeWindow(1, 1);
+}
+
+// Starts a job in its first update and waits until its work is done, within that frame.
+class JobStarter final : public Component {
+ public:
+  Jobs* jobs = nullptr;
+  int result = 0;
+
+ private:
+  void Update() override {
+    if (started_) return;
+    started_ = true;
+    jobs->Start(
+        *this, [](JobContext&) { return 7; }, [this](int value) { result = value; });
+    EXPECT_TRUE(jobs->WaitForWork(5000));
+  }
+  bool started_ = false;
+};
+
+// A job's result is handed over by the frame after the one that started it, never the same one, however quick the
+// work; what Qt was told to delete later is deleted by the next frame; and an engine without a display says so.
+TEST(OneEngine, AFrameHandsOverTheJobsResultsAndDeletesWhatWasLeftForLater) {
+  Jobs jobs;
+  Engine::Options options = Headless();
+  options.jobs = &jobs;
+  Engine engine(options);
+  EXPECT_TRUE(engine.IsHeadless());
+  JobStarter& starter = Node::Create("starter").Add<JobStarter>();
+  starter.jobs = &jobs;
+  engine.Step(0.0625f);
+  EXPECT_EQ(starter.result, 0) << "not in the frame that asked for it, though the work was done";
+  engine.Step(0.0625f);
+  EXPECT_EQ(starter.result, 7);
+
+  bool deleted = false;
+  auto* later = new QObject;
+  QObject::connect(later, &QObject::destroyed, [&] { deleted = true; });
+  later->deleteLater();
+  engine.Step(0.0625f);
+  EXPECT_TRUE(deleted);
+}
+
+TEST(OneEngine, NoEngineIsFoundWhereOnlyTheFramesStateIs) {
+  EXPECT_THROW(Engine::Get(), std::logic_error);
+  const EngineState bare;
+  EXPECT_THROW(Engine::Get(), std::logic_error);
 }
 
 // The frames' state outside a running engine would be a second one that the next engine inherits.

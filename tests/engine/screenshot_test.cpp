@@ -3,6 +3,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QColor>
+#include <QImage>
+#include <QSize>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "engine/engine.h"
 #include "tests/harness/engine/engine_test.h"
 
 namespace coral {
@@ -26,6 +30,19 @@ std::string Contents(const std::filesystem::path& file) {
 }
 
 class ScreenshotTest : public test::EngineTest {};
+
+// A frame asked of the window is drawn, and its drawing is told, once the window shows; a window that shows nothing
+// draws nothing, and the wait for it gives up.
+TEST_F(ScreenshotTest, AFrameAskedOfAShownWindowIsDrawn) {
+  Make("Rectangle { width: 1920; height: 1080; color: \"#204060\" }");
+  EXPECT_FALSE(Engine::Get().Draw()) << "a window not shown yet";
+  Engine::Get().ShowWindow(960, 540);
+  EXPECT_TRUE(Engine::Get().Draw());
+  EXPECT_TRUE(Engine::Get().Draw()) << "and the next";
+  const QImage picture = Engine::Get().Screenshot();
+  EXPECT_EQ(picture.size(), QSize(960, 540));
+  EXPECT_EQ(picture.pixelColor(480, 270), QColor("#204060"));
+}
 
 TEST_F(ScreenshotTest, PicturesDrawnAlikeAreOneFileAndAPictureSavedAgainLeavesTheOthersAsTheyWere) {
   Node& made = Make(R"(

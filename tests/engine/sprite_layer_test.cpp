@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <QQuickItem>
 #include <QString>
+#include <QVariant>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,12 +31,14 @@
 #include "engine/qt/pose.h"
 #include "engine/template.h"
 #include "engine/tree.h"
+#include "engine/widgets/properties.h"
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/pixel_effects.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "engine/widgets/sprite.h"
 #include "tests/harness/engine/engine_test.h"
 #include "tests/support/folders.h"
+#include "tests/support/test_log.h"
 
 namespace coral {
 namespace {
@@ -972,6 +975,67 @@ void ExpectSameWorld(const Node& drawn, const Node& items) {
   EXPECT_NEAR(local_a.x, local_b.x, 1e-3);
   EXPECT_NEAR(local_a.y, local_b.y, 1e-3);
   EXPECT_EQ(drawn.Size(), items.Size());
+}
+
+// What a widget reads and writes of its picture by name is the same whether a layer draws it or its item holds it;
+// what a layer cannot draw (a part of a picture, a tint) it refuses, and a name that neither knows fails both.
+TEST_F(SpriteLayerTest, APicturesPropertiesReadAndWriteAlikeDrawnByALayerOrWithItems) {
+  const auto read_all = [](const ui::Properties& picture) {
+    return std::vector<QVariant>{picture.Get("source"),       picture.Get("glyph"),      picture.Get("nativeSize"),
+                                 picture.Get("mirror"),       picture.Get("flash"),      picture.Get("ice"),
+                                 picture.Get("frost"),        picture.Get("presence"),   picture.Get("textureOffset"),
+                                 picture.Get("mode").toInt(), picture.Get("fillAmount"), picture.Get("color")};
+  };
+  std::vector<std::vector<QVariant>> seen[2];
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "drawn by a layer" : "with items");
+    Node& body = MakeFish(*this, batched).Child("body");
+    ASSERT_EQ(body.Body().IsEntry(), batched);
+    const ui::Properties picture(body.Require<ui::Sprite>());
+    seen[batched].push_back(read_all(picture));
+    picture.SetText("source", "Art/Fish/Angelfish/tail");
+    picture.SetFlag("mirror", true);
+    picture.SetNumber("flash", 0.5);
+    picture.SetNumber("ice", 0.25);
+    picture.SetNumber("frost", 0.75);
+    picture.SetNumber("presence", 0.5);
+    picture.SetPoint("textureOffset", {0.125f, 0.5f});
+    picture.SetNumber("fillAmount", 1);
+    picture.SetColor("color", Color{1, 1, 1, 1});
+    seen[batched].push_back(read_all(picture));
+    EXPECT_EQ(picture.Point("nativeSize"), Vec2(49, 65)) << "the tail's own size";
+    picture.SetText("glyph", "🐠");
+    seen[batched].push_back(read_all(picture));
+    picture.SetText("glyph", "");
+    test::ExpectError("there is no picture \"Art/none\"");
+    picture.SetText("source", "Art/none");
+    seen[batched].push_back(read_all(picture));
+    EXPECT_THROW(picture.Get("nonsense"), std::logic_error);
+    EXPECT_THROW(picture.SetNumber("nonsense", 1), std::logic_error);
+    if (batched) {
+      EXPECT_THROW(picture.SetNumber("fillAmount", 0.5), std::logic_error);
+      EXPECT_THROW(picture.SetColor("color", Color{1, 0, 0, 1}), std::logic_error);
+    } else {
+      EXPECT_EQ(picture.Text("objectName"), "body") << "the first of an item's properties";
+    }
+  }
+  ASSERT_EQ(seen[0].size(), seen[1].size());
+  for (size_t step = 0; step < seen[0].size(); ++step) EXPECT_EQ(seen[0][step], seen[1][step]) << "step " << step;
+}
+
+// A world point in an item's own terms: from its top left corner, y down, whatever its pivot and place.
+TEST_F(SpriteLayerTest, AWorldPointIsReadFromTheItemsTopLeftCornerDownwards) {
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "drawn by a layer" : "with items");
+    const Node& tail = MakeFish(*this, batched).Child("tail");
+    const Rect rect = tail.LocalRect();
+    const Vec2 top_left = ui::WorldToItem(tail, tail.LocalToWorld({rect.x, rect.y + rect.height}));
+    const Vec2 bottom_right = ui::WorldToItem(tail, tail.LocalToWorld({rect.x + rect.width, rect.y}));
+    EXPECT_NEAR(top_left.x, 0, 1e-3);
+    EXPECT_NEAR(top_left.y, 0, 1e-3);
+    EXPECT_NEAR(bottom_right.x, 49, 1e-3);
+    EXPECT_NEAR(bottom_right.y, 65, 1e-3);
+  }
 }
 
 // A picture faded out wholly would fill its pixels with nothing: it keeps its place, and its triangles are drawn

@@ -3,6 +3,7 @@
 
 #include <QQuickItem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -266,6 +267,40 @@ TEST_F(TreeTest, TasksEndWhenTheNodeIsHiddenButDelayedCallsGoOn) {
   journal.clear();
   Pass(1.1);
   EXPECT_THAT(journal, ElementsAre("delayed call"));
+}
+
+// However many a component starts, each task goes on while the component is only disabled and ends when its node
+// hides; each delayed call goes on while hidden and ends with the component, as do those of one never added to a node.
+TEST_F(TreeTest, EveryTaskAndDelayedCallOfAComponentEndsWithWhatEndsIt) {
+  Node& node = Node::Create("node");
+  Journal& component = node.Add<Journal>();
+  const auto waits = [](const char* name) -> Task {
+    co_await Seconds(1);
+    journal.push_back(name);
+  };
+  const TaskHandle first = component.StartTask(waits("first task"));
+  const TaskHandle second = component.StartTask(waits("second task"));
+  component.Invoke(1, [] { journal.push_back("first call"); });
+  component.Invoke(1, [] { journal.push_back("second call"); });
+  component.SetEnabled(false);
+  EXPECT_TRUE(first.IsRunning()) << "disabled, not hidden";
+  EXPECT_TRUE(second.IsRunning());
+  component.SetEnabled(true);
+  node.SetActive(false);
+  EXPECT_FALSE(first.IsRunning());
+  EXPECT_FALSE(second.IsRunning());
+  node.SetActive(true);
+  component.DestroyComponent();
+  Step();
+
+  auto loose = std::make_unique<Journal>();
+  loose->SetEnabled(false);
+  loose->SetEnabled(true);
+  loose->Invoke(0.5f, [] { journal.push_back("loose call"); });
+  loose.reset();
+  journal.clear();
+  Pass(1.1);
+  EXPECT_THAT(journal, ElementsAre());
 }
 
 TEST_F(TreeTest, LookupsFindInactiveNodesAndThrowForMissingOnes) {

@@ -1,6 +1,10 @@
 #include "content/assets/audio_manager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
 
 #include "content/assets/res_manager.h"
 #include "engine/archive.h"
@@ -83,6 +87,66 @@ TEST_F(AudioManagerTest, PlaysASoundOnceWhileItSoundsAndGoesByGameTime) {
   EXPECT_TRUE(Audio().IsPlayMusic("main"));
   Audio().Stop();
   EXPECT_FALSE(Audio().IsPlayMusic());
+}
+
+// The effects' sources that play the named clip, at their volumes.
+std::vector<float> Playing(std::string_view clip_name) {
+  std::vector<float> volumes;
+  for (int i = 1; i <= AudioManager::kAudioSourceNum; ++i) {
+    const AudioSource& source = Audio().GetNode().Child(Format("AudioSource{0}", i)).Require<AudioSource>();
+    if (source.IsPlaying() && source.Clip()->Name() == clip_name) volumes.push_back(source.Volume());
+  }
+  return volumes;
+}
+
+// Each setting scales what plays after it, each effect takes a source of its own, and what is stopped, paused or
+// muted together is the music and every effect.
+TEST_F(AudioManagerTest, EachSoundTakesASourceOfItsOwnAndTheSettingsAndStopsReachThemAll) {
+  Audio().SetBGMVolumScale(0.25f);
+  Audio().SetEFFVolumScale(0.4f);
+  Audio().PlayMusic("AudioPrefab/main");
+  EXPECT_FLOAT_EQ(Audio().MusicSource().Volume(), 0.25f * 0.8f);
+  Audio().PlaySoundEff2D("AudioPrefab/btn1", true);
+  Audio().PlaySoundEff2D("AudioPrefab/loud", true);
+  Audio().PlaySoundEff2D(Resources().Load<AudioData>("AudioPrefab/btn1")->clip, true, 0.5f);
+  using testing::ElementsAre;
+  using testing::FloatEq;
+  EXPECT_THAT(Playing("btn1"), ElementsAre(FloatEq(0.4f * 0.5f), FloatEq(0.4f * 0.8f)))
+      << "each on a source of its own";
+  EXPECT_THAT(Playing("loud"), ElementsAre(FloatEq(0.4f)));
+  // A sound played again while it sounds is not loaded again.
+  const AssetInfo& btn1 = *Resources().GetAssetInfo("AudioPrefab/btn1", AssetType::Of<AudioData>());
+  const int loads = btn1.ref_count;
+  Audio().PlaySoundEff2D("AudioPrefab/btn1");
+  Audio().PlaySoundEff2D("AudioPrefab/btn1");
+  EXPECT_EQ(btn1.ref_count, loads);
+
+  Audio().SetMute(true);
+  EXPECT_TRUE(Audio().MusicSource().IsMute());
+  EXPECT_TRUE(Audio().GetNode().Child("AudioSource20").Require<AudioSource>().IsMute());
+  Audio().Pause();
+  EXPECT_TRUE(Playing("loud").empty());
+  Audio().UnPause();
+  EXPECT_EQ(Playing("loud").size(), 1u);
+
+  // Another music takes the music's place; one that does not load leaves it playing.
+  Audio().PlayMusic("AudioPrefab/loud");
+  EXPECT_TRUE(Audio().IsPlayMusic("loud"));
+  test::AllowError("No bundleName");
+  test::ExpectError("Resources Load Failure! Path:AudioPrefab/none");
+  Audio().PlayMusic("AudioPrefab/none");
+  EXPECT_TRUE(Audio().IsPlayMusic("loud"));
+
+  Audio().StopSoundEff("btn1");
+  EXPECT_TRUE(Playing("btn1").empty());
+  EXPECT_EQ(Playing("loud").size(), 1u);
+  Audio().StopMusic();
+  EXPECT_FALSE(Audio().IsPlayMusic());
+  EXPECT_EQ(Playing("loud").size(), 1u) << "the music alone";
+  Audio().PlayMusic("AudioPrefab/main");
+  Audio().Stop();
+  EXPECT_FALSE(Audio().IsPlayMusic());
+  EXPECT_TRUE(Playing("loud").empty());
 }
 
 TEST_F(AudioManagerTest, CutsOffTheFirstSourceWhenAllAreBusy) {

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "base/format.h"
 #include "content/assets/bundle_manager.h"
 #include "content/assets/context.h"
+#include "engine/archive.h"
 #include "tests/content/assets/content_fixture.h"
 #include "tests/support/resource_file.h"
 #include "tests/support/test_log.h"
@@ -40,6 +45,40 @@ TEST_F(ResManagerTest, TakesBuiltInResourcesFirstAndThenTheHallsArchives) {
   // The archives may close: what was loaded stays.
   Context::Hall().bundle_mgr->Clear();
   EXPECT_EQ(Resources().Load<AudioData>("AudioPrefab/main"), music);
+}
+
+// A sound's own volume, beside it in its archive, counts from 0 to 100; anything else leaves the default.
+TEST_F(ResManagerTest, TakesASoundsVolumeFromZeroToAHundred) {
+  const struct {
+    const char* text;
+    int volume;
+  } cases[] = {{"0", 0},
+               {"100", 100},
+               {" 37\n", 37},
+               {"101", AudioData::kDefaultVolume},
+               {"-1", AudioData::kDefaultVolume},
+               {"loud", AudioData::kDefaultVolume}};
+  std::map<std::string, std::string> files;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    files[Format("AudioPrefab/v{0}.wav", i)] = test::MakeWav(10);
+    files[Format("AudioPrefab/v{0}.volume", i)] = cases[i].text;
+  }
+  Resources().SetBuiltIn(Archive::Open(Archive::Seal(test::MakeResourceFile(files)), "/builtin"));
+  test::AllowError("the volume of the sound");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].text);
+    const AssetPtr<AudioData> sound = Resources().Load<AudioData>(Format("AudioPrefab/v{0}", i));
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->volume, cases[i].volume);
+  }
+}
+
+TEST_F(ResManagerTest, NothingIsTakenFromNoArchiveOrByNoPath) {
+  const ArchivePtr archive = Archive::Open(Archive::Seal(test::MakeResourceFile({{"notes.txt", "words"}})), "/notes");
+  EXPECT_TRUE(AssetType::Of<TextAsset>().TakeFrom(archive, "notes.txt"));
+  EXPECT_EQ(AssetType::Of<TextAsset>().TakeFrom(nullptr, "notes.txt"), nullptr);
+  EXPECT_EQ(AssetType::Of<AudioData>().TakeFrom(nullptr, "AudioPrefab/btn1.asset"), nullptr);
+  EXPECT_EQ(AssetType::Of<TextAsset>().TakeFrom(archive, ""), nullptr);
 }
 
 TEST_F(ResManagerTest, KeepsOneEntryForEachPathAndType) {
