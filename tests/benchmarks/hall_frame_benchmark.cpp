@@ -71,7 +71,11 @@ int window_height = 1080;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 int WindowPixels() { return window_width * window_height; }
 QRectF WholeWindow() { return {0, 0, static_cast<qreal>(window_width), static_cast<qreal>(window_height)}; }
-constexpr int kRounds = 5;
+// A drag's frame at the smaller windows takes 2 to 3 ms, which a moment's wait of the machine's moves by a third: with
+// five rounds the median of one list's ratios to the bare list's came to 0.92 to 1.39 over runs of one tree on eight
+// cores of an idle machine, its rounds to 0.64 to 1.55. Eleven cost a second or two more a list, and their median
+// moves less with a round or two that the machine disturbed.
+constexpr int kRounds = 11;
 constexpr int kFramesPerRound = 24;
 // The first frames after the two change places draw the change itself.
 constexpr int kSettlingFrames = 3;
@@ -1620,12 +1624,16 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     every_hall_parts_.clear();
     every_bare_parts_.clear();
     retakes_in_scroll_ = 0;
-    const int drawn_before = TimesDrawn(*Window().contentItem());
+    // The screen's own items: the lobby under its scrim, which the snapshot stands for in every frame of a drag, moves
+    // by Qt's clock meanwhile (its bubbles rise, and in some runs their plates were asked again in every frame, 160 to
+    // 186 times each over the drags), which says nothing of the list's rows.
+    const QQuickItem& screen = UI().GetUIObject(list.type).Item();
+    const int drawn_before = TimesDrawn(screen);
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
     // Every frame of the drags, from the press on; the bare list draws none of the hall's items.
-    const double drawn_again = static_cast<double>(TimesDrawn(*Window().contentItem()) - drawn_before) /
+    const double drawn_again = static_cast<double>(TimesDrawn(screen) - drawn_before) /
                                (kRounds * (kSettlingFrames + kFramesPerRound + 1));
-    std::printf("%s: the hall's raster items drawn again %.1f times a frame of a drag\n", name.c_str(), drawn_again);
+    std::printf("%s: the screen's raster items drawn again %.1f times a frame of a drag\n", name.c_str(), drawn_again);
     EXPECT_LE(drawn_again, kMostDrawnAgainInDrag) << name << ": the list's rows are drawn again as they move";
     const int until_retaken = FramesUntilRetaken();
     std::printf(
