@@ -1631,8 +1631,8 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     const int drawn_before = TimesDrawn(screen);
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
     // Every frame of the drags, from the press on; the bare list draws none of the hall's items.
-    const double drawn_again = static_cast<double>(TimesDrawn(screen) - drawn_before) /
-                               (kRounds * (kSettlingFrames + kFramesPerRound + 1));
+    const double drawn_again =
+        static_cast<double>(TimesDrawn(screen) - drawn_before) / (kRounds * (kSettlingFrames + kFramesPerRound + 1));
     std::printf("%s: the screen's raster items drawn again %.1f times a frame of a drag\n", name.c_str(), drawn_again);
     EXPECT_LE(drawn_again, kMostDrawnAgainInDrag) << name << ": the list's rows are drawn again as they move";
     const int until_retaken = FramesUntilRetaken();
