@@ -32,7 +32,7 @@ TEST_F(RoomScreen, ItemsAreUsedBoughtAndRepeatedByTheirButtons) {
   Tap("btnItem_1_1");
   Await("the lock used", [&] { return Text("btnItem_1_1/txtCount") == "2/1"; });
   EXPECT_GT(Fill("btnItem_1_1"), 0.9f);
-  const kxproto::CLPFItemUseReq& use = Server().Received<kxproto::CLPFItemUseReq>().at(0);
+  const kxproto::CLPFItemUseReq use = Server().Received<kxproto::CLPFItemUseReq>().at(0);
   EXPECT_EQ(std::pair(use.group_id, use.service_id), std::pair(1, 1)) << "the room's items, used in the room";
   Pass(10);
   EXPECT_NEAR(Fill("btnItem_1_1"), 0.5f, 0.05f);

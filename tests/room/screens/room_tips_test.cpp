@@ -7,6 +7,7 @@
 
 #include "engine/graphic.h"
 #include "net/protocol/room/fish.h"
+#include "room/model/fish_events.h"
 #include "room/model/room_events.h"
 #include "sandbox/features/world_boss.h"
 #include "tests/room/screens/room_screen_flow.h"
@@ -135,6 +136,28 @@ TEST_F(RoomScreen, ArrivalTipsQueueAndAWorldBossTakesOver) {
   EXPECT_TRUE(tip_part("specialFish")) << "told once its delay is over";
 }
 
+// A world boss whose time is over says that it has left, for three seconds; one that goes for another reason (its
+// kill) says nothing.
+TEST_F(RoomScreen, AWorldBossWhoseTimeIsOverSaysItHasLeft) {
+  EnterRoom(1);
+  const auto banners = [&] {
+    return std::ranges::count_if(Find("FishingCommonUI/effect").Children(), [](const Ref<Node>& child) {
+      return child->ActiveSelf() && child->Name() == "worldBossExit(Clone)";
+    });
+  };
+  Bus().Send(BossDestroyed{.Reason = 0, .Id = 1});
+  Step();
+  EXPECT_EQ(banners(), 0);
+  Bus().Send(BossDestroyed{.Reason = 1, .Id = 1});
+  Step();
+  ASSERT_EQ(banners(), 1);
+  EXPECT_EQ(Text("worldBossExit(Clone)/txtFishName"), "[" + TFishBossHelper::GetRow(1)->Name + "]已经离场");
+  Pass(2.8);
+  EXPECT_EQ(banners(), 1);
+  Pass(0.4);
+  EXPECT_EQ(banners(), 0);
+}
+
 // The horn boss counts down to its leaving at the top of the sea; once its path is over, a banner says it has gone,
 // clear of the blood bar of a world boss that stays.
 TEST_F(RoomScreen, AHornBossCountsDownAndItsGettingAwayIsAnnouncedBelowABossBar) {
@@ -144,6 +167,14 @@ TEST_F(RoomScreen, AHornBossCountsDownAndItsGettingAwayIsAnnouncedBelowABossBar)
     const Ref<Node> found = Find("FishingCommonUI").FindDeep(name);
     return found && found->ActiveInHierarchy() ? found : Ref<Node>();
   };
+  // Its coming into the sea is told as it is born there.
+  Await(
+      "the horn boss's arrival tip",
+      [&] {
+        const Ref<Node> tip = shown_deep("fishComeTips(Clone)");
+        return tip && tip->Child("hornBoss").ActiveSelf();
+      },
+      60);
   Await(
       "the horn boss's count-down", [&] { return bool(shown_deep("hornBossTimeCount(Clone)")); }, 60);
   Server().Get<sandbox::WorldBossFeature>().Summon(Server().Player(), 1);
