@@ -1,8 +1,5 @@
 // The room screen's tips: the banner of a special fish or a boss coming into the sea, one at a time, and the bubbles
 // of fish that talk.
-#include <algorithm>
-#include <array>
-
 #include "base/format.h"
 #include "framework/ui/screen_kit.h"
 #include "room/model/fish_events.h"
@@ -11,6 +8,7 @@
 #include "room/model/seat_helper.h"
 #include "room/screens/base_fishing_ui.h"
 #include "room/screens/fish_talk_item.h"
+#include "room/screens/room_hud_rules.h"
 #include "room/screens/wheels/fish_come_tips.h"
 
 namespace coral {
@@ -19,9 +17,6 @@ namespace {
 constexpr float kFishComeSpacing = 5.5f;
 constexpr float kSecondsPerMs = 0.001f;
 constexpr int32_t kUnique = 1;
-// Fish already swimming when the screen woke get no tip, but for the horn boss.
-constexpr int32_t kAlwaysTipped = 55;
-constexpr std::array<int32_t, 5> kNeverTipped = {39, 40, 41, 42, 43};
 
 }  // namespace
 
@@ -30,9 +25,8 @@ void BaseFishingUI::FishCreate(const FishCreated& event) {
   if (!fish) return;
   const auto row = TFishHelper::GetRow(fish->config_id);
   if (!row) return;
-  const bool fresh = fish->GetRealTimeForBorn() > awake_time_ || row->Id == kAlwaysTipped;
-  const bool tipped = row->FishType == EnumFishType::Special || row->FishType == EnumFishType::Boss;
-  if (fresh && tipped && std::ranges::find(kNeverTipped, row->Id) == kNeverTipped.end()) PlayFishCome(row);
+  // Fish already swimming when the screen woke get no tip, but for the horn boss.
+  if (room_hud::ArrivalTipped(row->Id, row->FishType, fish->GetRealTimeForBorn() > awake_time_)) PlayFishCome(row);
 }
 
 void BaseFishingUI::PlayFishCome(const std::shared_ptr<const TFish>& row) {

@@ -1,6 +1,7 @@
 #include "room/screens/room_hud_rules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "framework/core/time_helper.h"
 
@@ -11,6 +12,8 @@ constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int64_t kTradeOutDrops = 50;
 constexpr int32_t kIceGroups = 4;
+constexpr int32_t kAlwaysTipped = 55;
+constexpr std::array<int32_t, 5> kNeverTipped = {39, 40, 41, 42, 43};
 
 }  // namespace
 
@@ -36,6 +39,12 @@ int32_t NextIceGroup(int32_t draw, int32_t last) { return draw == last ? (draw +
 std::string FormatBossTime(int64_t milliseconds) {
   const int64_t seconds = std::max<int64_t>(milliseconds, 0) / kMillisecondsPerSecond;
   return time_helper::FormatSpan(seconds % kSecondsPerDay, "hh:mm:ss");
+}
+
+bool ArrivalTipped(int32_t fish_id, EnumFishType type, bool born_after_wake) {
+  const bool fresh = born_after_wake || fish_id == kAlwaysTipped;
+  const bool tipped = type == EnumFishType::Special || type == EnumFishType::Boss;
+  return fresh && tipped && std::ranges::find(kNeverTipped, fish_id) == kNeverTipped.end();
 }
 
 }  // namespace coral::room_hud

@@ -1,10 +1,12 @@
 // The numbers of the room's heads-up screen: magic value traded into whole items, the drops a trade-out flies, the
-// frost's next group and the world boss's count-down.
+// frost's next group, the world boss's count-down and which fish coming into the sea are announced.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "content/tables/fish_tables.h"
 
 namespace coral::room_hud {
 
@@ -23,5 +25,9 @@ int32_t NextIceGroup(int32_t draw, int32_t last);
 
 // "hh:mm:ss" of a span's hours, minutes and seconds; whole days are not shown, and a negative span reads as 0.
 std::string FormatBossTime(int64_t milliseconds);
+
+// Whether a fish coming into the sea gets an arrival tip: a special fish or a boss, but for the fish whose own coming
+// shows itself (39 to 43), and only one born after the screen woke, but for the horn boss, which is always told.
+bool ArrivalTipped(int32_t fish_id, EnumFishType type, bool born_after_wake);
 
 }  // namespace coral::room_hud

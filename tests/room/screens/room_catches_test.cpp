@@ -1,7 +1,10 @@
 // Catches in the room as the player sees them, against the sandbox: coins that fly to the seat and are counted as they
 // land, a boss's big win and drops, the treasure fish, and coins for a player who has left.
+#include <algorithm>
+#include <memory>
 #include <ostream>
 
+#include "framework/core/ui_types/agate_main_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/entry.h"
 #include "room/model/fish_events.h"
@@ -91,6 +94,14 @@ TEST_F(RoomScreen, TheTreasureFishOpensTheGameOnlyWhenThereIsOne) {
   ASSERT_EQ(entered.size(), 1u);
   EXPECT_EQ(entered[0], (std::vector<int8_t>{1, 2, 3}));
   EXPECT_TRUE(Room().is_enter_treasure);
+  // Its foreshow stands over the room for two seconds, and then the game opens in its place.
+  EXPECT_TRUE(Shown("AgateForeshowUI(Clone)"));
+  Pass(1.6);
+  EXPECT_TRUE(Shown("AgateForeshowUI(Clone)"));
+  EXPECT_FALSE(IsOpen(enum_ui_type::AgateMainUI));
+  Pass(0.5);
+  AwaitScreen(enum_ui_type::AgateMainUI);
+  EXPECT_FALSE(Shown("AgateForeshowUI(Clone)"));
 
   catch_treasure();
   Pass(1.2);
@@ -134,6 +145,40 @@ TEST_F(RoomScreen, ABossCatchShowsItsBigWinAndItsDrops) {
   Pass(3);
   EXPECT_TRUE(shown("up", "fishBossBomb(Clone)").empty()) << "the big win has shrunk away";
   EXPECT_TRUE(shown("down", "dropItem(Clone)").empty()) << "the drops have reached the seat";
+}
+
+// Fish taken along by a special kill (removed together) fly their coins to the seat from where each swam, and pay
+// nothing by themselves; fish removed for another reason fly none. A removal that wins shows its amount, flies its
+// coins and pops the biggest win, and pays the win as they land.
+TEST_F(RoomScreen, FishTakenAlongFlyTheirCoinsAndARemovalsWinPopsTheBiggestWin) {
+  EnterRoom(1);
+  const RoomPlayerPtr self = Room().Playerself();
+  const int64_t before = self->currency;
+  const auto shown = [&](std::string_view layer, std::string_view name) {
+    return std::ranges::count_if(Find(std::string("FishingCommonUI/") + std::string(layer)).Children(),
+                                 [&](const Ref<Node>& child) { return child->ActiveSelf() && child->Name() == name; });
+  };
+  const auto fish = std::make_shared<RoomFish>(kNoSuchFishId, kKillerWhale);
+  Bus().Send(FishRemoved{.FishList = {fish, nullptr, fish}, .Reason = 2, .Player = self, .Delta = 0});
+  Step();
+  EXPECT_EQ(CoinsInFlight(),
+            2 * static_cast<size_t>(BaseFishingUI::GoldCoinCount(TFishHelper::GetRow(kKillerWhale)->Multiple)));
+  EXPECT_EQ(shown("up", "fishBossBomb(Clone)"), 0);
+  AwaitEffectsOver();
+  EXPECT_EQ(self->currency, before);
+
+  Bus().Send(FishRemoved{.FishList = {fish}, .Reason = 1, .Player = self, .Delta = 0});
+  Step();
+  EXPECT_EQ(CoinsInFlight(), 0u);
+
+  Bus().Send(FishRemoved{.FishList = {}, .Reason = 1, .Player = self, .Delta = 4'000});
+  Pass(0.5);
+  EXPECT_GT(CoinsInFlight(), 0u);
+  EXPECT_EQ(shown("up", "fishBossBomb(Clone)"), 1);
+  EXPECT_EQ(Text("fishBossBomb(Clone)/count"), "4000");
+  EXPECT_EQ(shown("amounts", "txtGoldMy(Clone)"), 1);
+  AwaitEffectsOver();
+  EXPECT_EQ(self->currency, before + 4'000);
 }
 
 // Coins still flying to a seat whose player has left are paid to that player as they go, not to the next player to

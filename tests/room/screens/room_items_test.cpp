@@ -3,8 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/ui_types/vip_level_up_ui.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/ui_manager.h"
 #include "net/protocol/platform/items.h"
 #include "net/protocol/room/seat.h"
+#include "room/model/room_events.h"
 #include "tests/room/screens/room_screen_flow.h"
 
 namespace coral::test {
@@ -28,6 +32,8 @@ TEST_F(RoomScreen, ItemsAreUsedBoughtAndRepeatedByTheirButtons) {
   Tap("btnItem_1_1");
   Await("the lock used", [&] { return Text("btnItem_1_1/txtCount") == "2/1"; });
   EXPECT_GT(Fill("btnItem_1_1"), 0.9f);
+  const kxproto::CLPFItemUseReq use = Server().Received<kxproto::CLPFItemUseReq>().at(0);
+  EXPECT_EQ(std::pair(use.group_id, use.service_id), std::pair(1, 1)) << "the room's items, used in the room";
   Pass(10);
   EXPECT_NEAR(Fill("btnItem_1_1"), 0.5f, 0.05f);
   Tap("btnItem_1_1");
@@ -58,9 +64,19 @@ TEST_F(RoomScreen, ItemsAreUsedBoughtAndRepeatedByTheirButtons) {
   Pass(25);
   EXPECT_EQ(Uses(), 4u) << "automatic use is off";
 
+  // What ends every state of the seat ends the automatic use too.
+  Hold("btnItem_1_4", 1.3);
+  Pass(0.2);
+  EXPECT_EQ(Uses(), 5u);
+  EXPECT_TRUE(Screen().IsAutoUse("btnItem_1_4"));
+  Bus().SendMessage(msg_type::ROOM_FORCE_CANCEL_ALL_STATE);
+  EXPECT_FALSE(Screen().IsAutoUse("btnItem_1_4"));
+  Pass(25);
+  EXPECT_EQ(Uses(), 5u) << "automatic use was ended";
+
   AwaitEffectsOver();
   ExpectSeatShowsTheServersBalance();
-  EXPECT_EQ(Server().Player().items[kRageItem], 3);
+  EXPECT_EQ(Server().Player().items[kRageItem], 2);
 }
 
 // A freeze stops every fish in the sea for its ten seconds, and then they swim on.
@@ -120,6 +136,40 @@ TEST_F(RoomScreen, TheMultipleHitRateIsChosenWithinTheVipLevel) {
   EXPECT_FALSE(Shown("rate0/selected"));
   Pass(0.6);
   EXPECT_FALSE(Screen().IsMulRateOpen()) << "the redraw shuts the panel";
+  EXPECT_EQ(Vec2(Find("rateParts").LocalScale()), Vec2(0));
+
+  // Open, the panel stands at its own size; its button shuts it again.
+  Tap("selectRate");
+  Pass(0.6);
+  EXPECT_EQ(Vec2(Find("rateParts").LocalScale()), Vec2(1));
+  Tap("selectRate");
+  Pass(0.6);
+  EXPECT_EQ(Vec2(Find("rateParts").LocalScale()), Vec2(0));
+  EXPECT_FALSE(Screen().IsMulRateOpen());
+
+  // The first rate is chosen as the others are, and a VIP level reached unlocks its own rate at once.
+  Tap("selectRate");
+  Pass(0.6);
+  Tap("rate0");
+  Await("the first rate granted", [&] { return Text("txtCurRate") == "2倍"; });
+  EXPECT_EQ(Server().Received<kxproto::CLFRMultipleHitChangeReq>().at(1).value, 2);
+  Server().Player().vip_level = 4;
+  Player().vip_level = 4;
+  Bus().Send(VipLevelChanged{.VIPLevel = 4, .VIPLevelChange = true});
+  EXPECT_FALSE(Shown("rate2/locked")) << "VIP 4 is the third rate's own level";
+  EXPECT_TRUE(Shown("rate2/normal"));
+  AwaitScreen(enum_ui_type::VIPLevelUpUI);
+  UI().CloseUI(enum_ui_type::VIPLevelUpUI);
+  Await("the level's banner to close", [&] { return !IsOpen(enum_ui_type::VIPLevelUpUI); });
+  Pass(1.1);
+  Tap("selectRate");
+  Pass(0.6);
+  Tap("rate2");
+  Await("the third rate granted", [&] { return Text("txtCurRate") == "5倍"; });
+  EXPECT_EQ(Server().Received<kxproto::CLFRMultipleHitChangeReq>().at(2).value, 5);
+  EXPECT_TRUE(Shown("rate2/selected"));
+  EXPECT_FALSE(Shown("rate2/normal"));
+  EXPECT_TRUE(Shown("rate0/normal"));
 }
 
 }  // namespace

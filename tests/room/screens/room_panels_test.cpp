@@ -1,9 +1,16 @@
-// The normal room's panels against the sandbox: the gun unlock, the bonus pool and the leave dialog.
+// The normal room's panels against the sandbox: the gun unlock, the bonus pool, the menu and the leave dialog, and the
+// password of a room entered by its number.
 #include "base/format.h"
 #include "engine/widgets/button.h"
+#include "framework/core/ui_types/arena_ui.h"
+#include "framework/core/ui_types/fish_hand_book_ui.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
+#include "framework/core/ui_types/room_password_ui.h"
+#include "framework/core/ui_types/setting_ui.h"
+#include "framework/ui/ui_manager.h"
+#include "net/protocol/room/entry.h"
 #include "net/protocol/room/seat.h"
 #include "room/screens/keep_clear.h"
 #include "sandbox/features/items.h"
@@ -290,18 +297,78 @@ TEST_F(RoomScreen, FishingEarnsIntegralAndTheLeaveDialogNamesIt) {
   AwaitScreen(enum_ui_type::MainUI);
 }
 
+// The menu's buttons open their screens over the room, which stays.
+TEST_F(RoomScreen, TheMenusButtonsOpenTheirScreens) {
+  EnterRoom(1);
+  Tap("btnSwitch");
+  Pass(0.6);
+  for (const auto& [button, type] :
+       {std::pair("btnFishBook", enum_ui_type::FishHandBookUI), std::pair("btnMusic", enum_ui_type::SettingUI),
+        std::pair("btnSportsCenter", enum_ui_type::ArenaUI)}) {
+    SCOPED_TRACE(button);
+    Tap(button);
+    AwaitScreen(type);
+    EXPECT_TRUE(IsOpen(enum_ui_type::FishingCommonUI));
+    UI().CloseUI(type);
+    Await("the screen to close", [&, type = type] { return !IsOpen(type); });
+    Pass(1.1);
+  }
+}
+
+// A password room entered alone by its number asks its first player to set the password, and sends the six digits;
+// entered with others there, by quick play, or a room without a password, asks nothing.
+TEST_F(RoomScreen, APasswordRoomEnteredAloneByItsNumberAsksForAPassword) {
+  constexpr int32_t kPasswordRoom = 3;
+  constexpr int32_t kRoomNumber = 7;
+  Server().Player().max_gun_value = 10'000;
+  Server().Player().gold = 500'000;
+  const auto enter = [&](int32_t config_id, int32_t room_id) {
+    Server().Get<sandbox::FishingRoomFeature>().SetRobotsComing(false);
+    Sys().site_id = 1;
+    Sys().room_config_id = config_id;
+    Login().AccessServiceReq(1, EnumAccessServiceType::JoinGame,
+                             [room_id](const std::string&) { Net().SendEnterSiteReq(Sys().site_id, room_id, -1, -1); });
+    AwaitScreen(enum_ui_type::FishingCommonUI);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
+    Await("the own seat",
+          [&] { return RoomModuleOrNull() && Room().Playerself() && Shown(OwnArea() + "/PlayerData"); });
+    Pass(0.5);
+  };
+  const auto leave = [&] {
+    Tap("btnSwitch");
+    Pass(0.6);
+    Tap("btnQuit");
+    AwaitScreen(enum_ui_type::MessageLeaveFishUI);
+    Tap("MessageLeaveFishUI/btnOK");
+    AwaitScreen(enum_ui_type::MainUI);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
+  };
+  EnterLobby();
+  for (const auto& [config_id, room_id] : {std::pair(kPasswordRoom, -1), std::pair(1, kRoomNumber)}) {
+    enter(config_id, room_id);
+    EXPECT_FALSE(IsOpen(enum_ui_type::RoomPasswordUI)) << config_id << " " << room_id;
+    leave();
+  }
+  enter(kPasswordRoom, kRoomNumber);
+  AwaitScreen(enum_ui_type::RoomPasswordUI);
+  EXPECT_EQ(Text("RoomPasswordUI/TextTitle"), "设置密码");
+  for (const char* key : {"Btn1", "Btn2", "Btn3", "Btn4", "Btn5", "Btn6"}) Tap(std::string("RoomPasswordUI/") + key);
+  Await("the password sent", [&] { return !Server().Received<kxproto::CLFRSetRoomPasswordReq>().empty(); });
+  EXPECT_EQ(Server().Received<kxproto::CLFRSetRoomPasswordReq>().at(0).password, 123'456);
+}
+
 // The menu's switch looks the same shut on entry as after a close, greyed with its arrow pointing out, and open it
 // points back.
 TEST_F(RoomScreen, TheMenusSwitchLooksAlikeShutOnEntryAndAfterAClose) {
   EnterRoom(1);
   const auto look = [&] {
-    return std::pair(Find("btnSwitch").Require<ui::Button>().Interactable(), Find("btnSwitch/Arrows").LocalScale().x);
+    return std::pair(Find("btnSwitch").Require<ui::Button>().Interactable(), Find("btnSwitch/Arrows").LocalScale());
   };
   const auto shut = look();
-  EXPECT_EQ(shut, std::pair(false, -1.0f));
+  EXPECT_EQ(shut, std::pair(false, Vec3(-1, 1, 1)));
   Tap("btnSwitch");
   Pass(0.6);
-  EXPECT_EQ(look(), std::pair(true, 1.0f));
+  EXPECT_EQ(look(), std::pair(true, Vec3(1, 1, 1)));
   Tap("btnSwitch");
   Pass(0.6);
   EXPECT_EQ(look(), shut);
@@ -317,9 +384,13 @@ TEST_F(RoomScreen, TheMenuSlidesAlongWithTheWindowsSideWhenTheWindowChangesShape
   Tap("btnSwitch");
   Pass(kSlide);
   const float open_wide = switch_x();
+  const float open_height = WorldRect(Find("btnSwitch")).y;
   Tap("btnSwitch");
   Pass(kSlide);
   const float shut_wide = switch_x();
+  // It slides 114 out and back (a world unit is a hundred), along the side and no higher or lower.
+  EXPECT_NEAR(shut_wide - open_wide, 1.14f, 0.005f);
+  EXPECT_NEAR(WorldRect(Find("btnSwitch")).y, open_height, 0.01f);
 
   Tap("btnSwitch");
   Pass(kPartWay);

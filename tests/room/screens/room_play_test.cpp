@@ -3,6 +3,7 @@
 // the seat's gold equal to the server's.
 #include "content/tables/item_info.h"
 #include "engine/widgets/label.h"
+#include "framework/core/message_center.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/main_ui.h"
@@ -13,6 +14,7 @@
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/shooting.h"
 #include "room/model/room_bullet.h"
+#include "room/model/room_events.h"
 #include "room/scene/bullet_spawn.h"
 #include "room/scene/fishing_site_self.h"
 #include "room/screens/fishing_common_ui.h"
@@ -45,6 +47,16 @@ TEST_F(RoomPlay, AutomaticFireShootsWithoutATouchUntilItIsSwitchedOff) {
   const size_t stopped = Shots(Server());
   Pass(1.5);
   EXPECT_EQ(Shots(Server()), stopped);
+
+  // What ends every state of the seat (the magic screen, the horn boss's wheel) switches automatic fire off with it.
+  Tap("togAuto");
+  EXPECT_TRUE(IsOn("togAuto"));
+  Bus().SendMessage(msg_type::ROOM_FORCE_CANCEL_ALL_STATE);
+  EXPECT_FALSE(IsOn("togAuto"));
+  Pass(0.5);
+  const size_t cancelled = Shots(Server());
+  Pass(1.5);
+  EXPECT_EQ(Shots(Server()), cancelled);
   AwaitGoldSettled();
 }
 
