@@ -24,12 +24,6 @@ Vec2 Size() {
   const QQuickItem& stage = *Runtime::Get().stage;
   return {static_cast<float>(stage.width()), static_cast<float>(stage.height())};
 }
-float ToWholePixels(float units) {
-  const Runtime& runtime = Runtime::Get();
-  if (runtime.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return units;
-  return ToWholePixels(units, runtime.scale * runtime.window->effectiveDevicePixelRatio());
-}
-
 float ToWholePixels(float units, const Node& within) {
   const Runtime& runtime = Runtime::Get();
   if (runtime.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return units;

@@ -25,16 +25,14 @@ Vec2 Size();
 bool IsPortrait();
 void SetPortrait(bool portrait);
 
-// A length in canvas units brought to the nearest whole number of the window's pixels, where the window draws through
-// a graphics API and so samples a picture that stands on whole pixels without filtering; elsewhere (the software scene
-// graph) as it is.
-float ToWholePixels(float units);
-// The same at that many pixels a unit; none leaves it as it is.
-float ToWholePixels(float units, double pixels_per_unit);
-// The same in the coordinates of the node's item, which its own scale or an ancestor's may shrink (a panel fitted to
+// A length in the coordinates of the node's item brought to the nearest whole number of the window's pixels, where the
+// window draws through a graphics API and so samples a picture that stands on whole pixels without filtering;
+// elsewhere (the software scene graph) as it is. Its own scale or an ancestor's may shrink the item (a panel fitted to
 // a narrow window): whole pixels as it stands once its poses' scales end, so that what moves by that length inside it
 // stays on the pixels it stood on.
 float ToWholePixels(float units, const Node& within);
+// A length brought to the nearest whole number at that many pixels a unit; none leaves it as it is.
+float ToWholePixels(float units, double pixels_per_unit);
 
 // Screen points are canvas units from the bottom left; world points are world units from the middle.
 Vec2 ToWorld(Vec2 screen_point);
