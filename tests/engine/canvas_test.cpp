@@ -44,6 +44,9 @@ TEST(CanvasShape, TheShortSideIsTheReferenceAndTheLongOneFollowsTheWindowWithinI
       {{1080, 1920}, true, {1080, 1920}},   //
       {{1280, 720}, true, {1080, 1440}},    // a desktop window that cannot turn: the narrowest upright canvas
       {{0, 720}, false, {1920, 1080}},      // a window with no size yet keeps the reference
+      {{1024, 0}, false, {1920, 1080}},     //
+      {{0.5f, 720}, false, {1440, 1080}},   // a window of less than a pixel each way has a size
+      {{1024, 0.5f}, false, {2520, 1080}},  //
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("{0}x{1}{2}", c.window.x, c.window.y, c.portrait ? " upright" : ""));
@@ -225,6 +228,56 @@ TEST_F(CanvasTest, AWindowWiderThanTheWidestShapeShowsBarsThatCatchNothing) {
   EXPECT_EQ(ClickPixel({350, 20}), "topLeft");
 }
 
+// The canvas's edges, its map to the world, the safe area's insets and the shakes that are no shake, each at its edge.
+TEST_F(CanvasTest, TheCanvassRulesHoldAtTheirEdges) {
+  ResizeWindow(1920, 1080);
+  const Vec2 size = screen::Size();
+  ASSERT_EQ(size, Vec2(1920, 1080));
+  const struct {
+    Vec2 point;
+    bool inside;
+  } points[] = {
+      {{0, 0}, true},       {{-0.5f, 0}, false},  {{0, -0.5f}, false}, {{0.5f, 0.5f}, true}, {{1919.5f, 1079.5f}, true},
+      {{1920, 500}, false}, {{500, 1080}, false},
+  };
+  for (const auto& [point, inside] : points) {
+    EXPECT_EQ(screen::Contains(point), inside) << point.x << ", " << point.y;
+  }
+  EXPECT_EQ(screen::ToWorld(size / 2.0f), Vec2(0, 0)) << "the canvas's middle is the world's";
+  EXPECT_EQ(screen::ToWorld({0, 0}), -(size / 2.0f) / kCanvasUnitsPerWorldUnit);
+  EXPECT_EQ(screen::FromWorld({1, 2}), Vec2(1, 2) * kCanvasUnitsPerWorldUnit + size / 2.0f);
+  EXPECT_FALSE(screen::IsPortrait());
+
+  // Insets below nothing are none, and the templates read the new insets at once, before any frame.
+  screen::SetSafeArea({-5, -5, -5, -5});
+  EXPECT_EQ(screen::SafeArea().x, 0);
+  EXPECT_EQ(screen::SafeArea().y, 0);
+  EXPECT_EQ(screen::SafeArea().width, size.x);
+  EXPECT_EQ(screen::SafeArea().height, size.y);
+  screen::SetSafeArea({90, 0, 30, 0});
+  EXPECT_EQ(Runtime::Get().safe_area->Left(), 90);
+  EXPECT_EQ(Runtime::Get().safe_area->Right(), 30);
+  screen::SetSafeArea({});
+
+  // A shake of no time or no strength is none, and stops the one that runs; a weak one still shakes.
+  const Runtime& runtime = Runtime::Get();
+  const struct {
+    float strength;
+    float seconds;
+    bool shakes;
+  } shakes[] = {{20, 0, false}, {0, 1, false}, {-1, 1, false}, {20, -1, false}, {0.5f, 1, true}, {20, 0.5f, true}};
+  for (const auto& [strength, seconds, shakes_it] : shakes) {
+    SCOPED_TRACE(Format("strength {0}, {1} s", strength, seconds));
+    screen::ShakeCamera(20, 1, 4, 0);
+    screen::ShakeCamera(strength, seconds, 4, 0);
+    EXPECT_EQ(runtime.shake.strength, shakes_it ? strength : 0);
+    EXPECT_EQ(runtime.shake.seconds, shakes_it ? seconds : 0);
+    Step(0.0625f);
+    EXPECT_EQ(runtime.stage->position() != QPointF(0, 0), shakes_it);
+    for (int frame = 0; frame < 20; ++frame) Step(0.0625f);
+  }
+}
+
 // The canvas is scaled to the window's pixels and centred in it, with bars only on the sides that no shape fills, and a
 // point of the canvas is at the window's pixel that shows it; the camera's shake moves the picture by canvas units.
 TEST_F(CanvasTest, TheCanvasIsScaledToTheWindowAndCentredWithTheShakeInItsOwnUnits) {
@@ -364,6 +417,7 @@ TEST_F(CanvasTest, TurningUprightTurnsTheWindowWithoutADisplayAndTheCanvasWithIt
   ResizeWindow(2400, 1080);
   screen::SetPortrait(true);
   Step();
+  EXPECT_TRUE(screen::IsPortrait());
   EXPECT_EQ(screen::Size(), Vec2(1080, 2400));
   EXPECT_EQ(made_->Size(), Vec2(1080, 2400));
   EXPECT_EQ(ClickPixel({1060, 2380}), "bottomRight");

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,11 @@ TEST_F(TemplateTest, AnUnnamedScrollViewIsANodeThatScrollsItsContent) {
   Drag(view, Vec2(0, 300));
   Pass(1);
   EXPECT_GT(content.Offset().y, 200) << "the content followed the finger up";
+  // Drawn by the software scene graph, which samples every picture alike wherever it stands, the content follows the
+  // finger to a fraction of a unit; only a window drawn through a graphics API moves it by whole pixels.
+  Drag(view, Vec2(0, -100.25f));
+  Pass(1);
+  EXPECT_NE(std::fmod(content.Offset().y, 1.0f), 0.0f) << content.Offset().y;
 }
 
 TEST_F(TemplateTest, ABehaviourGetsItsFieldsBeforeAnyAwake) {
