@@ -43,6 +43,16 @@ class Agents : public CommerceFlow {
     Step();
   }
 
+  // Signed in with the first two accounts' recharges of these counts, the agency's list of accounts open.
+  void OpenListWithRecharges(int first, int second) {
+    SignIn();
+    const uint32_t now = Server().NowSeconds();
+    ServerAgent().accounts[0].recharges = Recharges(first, now);
+    ServerAgent().accounts[1].recharges = Recharges(second, now);
+    OpenAgency();
+    OpenList();
+  }
+
   int ShownRows() {
     int shown = 0;
     for (const Ref<Node>& row : Find("AgencyUI/Grid").Children()) shown += row->ActiveInHierarchy() ? 1 : 0;
@@ -109,12 +119,7 @@ TEST_F(Agents, ARowOpensTheAccountItShowsWhileAPageTurnWaits) {
 }
 
 TEST_F(Agents, TheFolderLoadsTenRecordsAtATimeAsItIsScrolledToItsEnd) {
-  SignIn();
-  const uint32_t now = Server().NowSeconds();
-  ServerAgent().accounts[0].recharges = Recharges(23, now);
-  ServerAgent().accounts[1].recharges = Recharges(20, now);
-  OpenAgency();
-  OpenList();
+  OpenListWithRecharges(23, 20);
 
   Tap("AgencyUI/Grid/row1/btnUnfold");
   Await("the first ten", [this] { return Find("AgencyUI/Agency_Unfold/Content").ChildCount() == 10; });
@@ -212,12 +217,7 @@ TEST_F(Agents, TheArrowsWaitForTheListAndTurnOnePage) {
 // While an account's page of recharges is on its way, arriving at the folder's end again asks for nothing more; and
 // another account's folder shows none of the last one's rows while its own are asked for.
 TEST_F(Agents, TheFolderWaitsForEachPageAndStartsEmptyForAnotherAccount) {
-  SignIn();
-  const uint32_t now = Server().NowSeconds();
-  ServerAgent().accounts[0].recharges = Recharges(23, now);
-  ServerAgent().accounts[1].recharges = Recharges(5, now);
-  OpenAgency();
-  OpenList();
+  OpenListWithRecharges(23, 5);
 
   Server().Hold<CLPFAgentQueryContributionUserReq>();
   Tap("AgencyUI/Grid/row1/btnUnfold");

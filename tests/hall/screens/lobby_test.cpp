@@ -247,19 +247,19 @@ TEST_F(Lobby, ItAsksOnceForWhatItsDotsShowAndASecondVisitForgetsTheVaultPassword
   Pass(1);
   EXPECT_EQ(received(), once);
 
+  const auto close_vault = [this] {
+    AwaitScreen(enum_ui_type::VaultUI);
+    Tap("VaultUI/btnRelease");
+    Await("the vault to close", [this] { return !IsOpen(enum_ui_type::VaultUI); });
+    Pass(1);
+  };
   Tap("btnVault");
   AwaitScreen(enum_ui_type::VaultRegisterUI);
   Type("VaultRegisterUI/Register/Input", "135790");
   Tap("VaultRegisterUI/Register/btnOK");
-  AwaitScreen(enum_ui_type::VaultUI);
-  Tap("VaultUI/btnRelease");
-  Await("the vault to close", [this] { return !IsOpen(enum_ui_type::VaultUI); });
-  Pass(1);
+  close_vault();
   Tap("btnVault");
-  AwaitScreen(enum_ui_type::VaultUI);
-  Tap("VaultUI/btnRelease");
-  Await("the vault to close", [this] { return !IsOpen(enum_ui_type::VaultUI); });
-  Pass(1);
+  close_vault();
 
   Tap("btnSetting");
   AwaitScreen(enum_ui_type::SettingUI);
