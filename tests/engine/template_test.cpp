@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -14,6 +15,8 @@
 #include "engine/component.h"
 #include "engine/qt/pose.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/qt/pixel_grid.h"
+#include "engine/widgets/qt/window_service.h"
 #include "engine/widgets/scroll_view.h"
 #include "tests/harness/engine/engine_test.h"
 #include "tests/support/test_log.h"
@@ -352,6 +355,58 @@ TEST_F(TemplateTest, BubblesStandWhereTheirBindingsPutThem) {
       }
     }
   }
+}
+
+// While no picture of the window shows them (the lobby under a screen's scrim), the bubbles wait where they stand as
+// the phase runs on; the word that the next frame shows them places them where the phase has them, before that frame
+// is drawn, and from then on each phase places them at once.
+TEST_F(TemplateTest, BubblesThatNoPictureShowsWaitUntilAFrameShowsThem) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920
+      height: 1080
+      BubblesItem {
+        objectName: "waiting"
+        anchors.fill: parent
+        Repeater { model: 4; Item { required property int index; width: 12 + index * 7; height: width } }
+      }
+      BubblesItem {
+        objectName: "shown"
+        anchors.fill: parent
+        Repeater { model: 4; Item { required property int index; width: 12 + index * 7; height: width } }
+      }
+    })");
+  QQuickItem& waiting = made.Child("waiting").Item();
+  QQuickItem& shown = made.Child("shown").Item();
+  ASSERT_NE(waiting.window(), nullptr);
+  auto& grid = ui::WindowService<ui::PixelGrid>(*waiting.window());
+  const auto places = [](const QQuickItem& field) {
+    std::vector<QPointF> at;
+    for (const QQuickItem* bubble : field.childItems()) {
+      if (bubble->property("index").isValid()) at.push_back(bubble->position());
+    }
+    return at;
+  };
+  const auto run_to = [&](double phase) {
+    waiting.setProperty("phase", phase);
+    shown.setProperty("phase", phase);
+  };
+  QQuickItem* const unseen[] = {&waiting};
+  run_to(0.1);
+  ASSERT_EQ(places(waiting).size(), 4u);
+  ASSERT_EQ(places(waiting), places(shown));
+  grid.Unseen(unseen);
+  run_to(0.2);
+  const std::vector<QPointF> stood = places(waiting);
+  EXPECT_NE(stood, places(shown)) << "the bubbles that no picture shows moved with the phase";
+  // Still unseen in the next frame.
+  grid.Unseen(unseen);
+  run_to(0.3);
+  EXPECT_EQ(places(waiting), stood);
+  grid.Unseen({});
+  EXPECT_EQ(places(waiting), places(shown)) << "the frame that shows the bubbles draws them where they stood";
+  run_to(0.4);
+  EXPECT_EQ(places(waiting), places(shown));
 }
 
 // A node moved among its siblings is drawn in its new place, past siblings that a row of the template holds: each

@@ -110,9 +110,13 @@ void ScrollView::Coast(float seconds) {
 
 void ScrollView::ShowIndicator() {
   const float window = Extent(GetNode());
+  const std::pair<float, float> indicated(Range() > 0 ? window / (window + Range()) : 1,
+                                          std::clamp(Progress(), 0.0f, 1.0f));
+  if (indicated_ == indicated) return;
+  indicated_ = indicated;
   const Properties properties(*this);
-  properties.SetNumber("shownFraction", Range() > 0 ? window / (window + Range()) : 1);
-  properties.SetNumber("progress", std::clamp(Progress(), 0.0f, 1.0f));
+  properties.SetNumber("shownFraction", indicated.first);
+  properties.SetNumber("progress", indicated.second);
 }
 
 std::string ScrollView::ShownNote() const { return empty_ ? Properties(*this).Text("emptyText") : std::string(); }

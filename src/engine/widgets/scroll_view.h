@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/signal.h"
 #include "engine/component.h"
@@ -75,6 +76,9 @@ class ScrollView final : public Component {
   float shown_distance_ = 0;
   bool empty_ = false;
   bool answered_ = false;
+  // What the indicator was last told, the part of the content that the window shows and how far along it is: each is
+  // written by its name, which is looked up each time, and a list at rest tells it the same in every frame.
+  std::optional<std::pair<float, float>> indicated_;
 };
 
 }  // namespace coral::ui

@@ -1,20 +1,42 @@
 #include "engine/widgets/qt/bubbles_item.h"
 
+#include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+
+#include "engine/widgets/qt/pixel_grid.h"
 
 namespace coral::ui {
 
 void BubblesItem::SetPhase(qreal phase) {
   if (phase == phase_) return;
   phase_ = phase;
-  PlaceAll();
+  if (!grid_ && window()) {
+    grid_ = window()->findChild<PixelGrid*>(QString(), Qt::FindDirectChildrenOnly);
+    if (grid_) connect(grid_, &PixelGrid::told, this, &BubblesItem::Told);
+  }
+  if (unseen_) {
+    behind_ = true;
+  } else {
+    PlaceAll();
+  }
   Q_EMIT phaseChanged();
+}
+
+void BubblesItem::Told() {
+  unseen_ = grid_ && !grid_->Shows(*this);
+  if (behind_ && !unseen_) PlaceAll();
 }
 
 void BubblesItem::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
-  if (change == ItemChildAddedChange) {
+  if (change == ItemSceneChange) {
+    // Another window's grid tells what its frames show.
+    if (grid_) disconnect(grid_, &PixelGrid::told, this, &BubblesItem::Told);
+    grid_ = nullptr;
+    unseen_ = false;
+    if (behind_) PlaceAll();
+  } else if (change == ItemChildAddedChange) {
     // A repeater's bubble knows its index when it is added; the repeater itself, which has none, is no bubble.
     const QVariant index = value.item->property("index");
     if (!index.isValid()) return;
@@ -45,6 +67,7 @@ void BubblesItem::Place(Bubble& bubble) const {
 }
 
 void BubblesItem::PlaceAll() {
+  behind_ = false;
   for (Bubble& bubble : bubbles_) Place(bubble);
 }
 

@@ -84,7 +84,17 @@ QTransform PixelGrid::ToPixels(const QQuickItem& item) const {
 
 void PixelGrid::Watch(RasterItem& item) { items_.emplace_back(&item); }
 
-void PixelGrid::Unseen(std::span<QQuickItem* const> roots) { unseen_.assign(roots.begin(), roots.end()); }
+void PixelGrid::Unseen(std::span<QQuickItem* const> roots) {
+  unseen_.assign(roots.begin(), roots.end());
+  Q_EMIT told();
+}
+
+bool PixelGrid::Shows(const QQuickItem& item) const {
+  for (const QQuickItem* at = &item; at && !unseen_.empty(); at = at->parentItem()) {
+    if (std::ranges::find(unseen_, at) != unseen_.end()) return false;
+  }
+  return true;
+}
 
 void PixelGrid::Check() {
   std::erase(items_, nullptr);
@@ -107,13 +117,18 @@ void PixelGrid::Check() {
     const QQuickItem* parent = item->parentItem();
     auto found = parents.constFind(parent);
     if (found == parents.cend()) {
-      found = parents.insert(parent, {parent ? ToPixels(*parent) : QTransform::fromScale(ratio, ratio),
-                                      !unseen_.empty() && within_unseen(parent)});
+      // What no picture of the frame shows needs no map: the lobby under a screen's scrim is most of the window's
+      // items, and not one of them is looked at until the snapshot is taken again.
+      const bool unseen = !unseen_.empty() && within_unseen(parent);
+      found =
+          parents.insert(parent, {unseen || !parent ? QTransform::fromScale(ratio, ratio) : ToPixels(*parent), unseen});
     }
+    // An item that no picture of the frame shows waits, drawn as it was under the map it was drawn under, whatever a
+    // move would ask of it: the first frame that shows it compares where it stands then with that map.
+    if (found->unseen || std::ranges::find(unseen_, item.data()) != unseen_.end()) continue;
     const QTransform to_pixels = ItemToParent(*item) * found->to_pixels;
-    const bool shown = !found->unseen && std::ranges::find(unseen_, item.data()) == unseen_.end();
     switch (CheckMove(to_pixels, *item->drawn_to_pixels_, item->PutOnPixels(), item->Density(), item->grid_patches_,
-                      item->on_grid_, shown)) {
+                      item->on_grid_, true)) {
       case GridCheck::Stays:
       case GridCheck::Waits:
         break;

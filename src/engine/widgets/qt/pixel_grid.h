@@ -66,6 +66,13 @@ class PixelGrid : public QObject {
   // shows it. It holds for the next check alone, so that a frame drawn without being told (one that Qt asks for, a
   // picture of the window) draws each as it stands.
   void Unseen(std::span<QQuickItem* const> roots);
+  // Whether a picture of the window's next frame may show the item: it lies within none of what the grid was last
+  // told unseen, before its check.
+  bool Shows(const QQuickItem& item) const;
+
+ Q_SIGNALS:
+  // The grid was told what the next frame shows, before the frame is drawn.
+  void told();
 
  private:
   void Check();

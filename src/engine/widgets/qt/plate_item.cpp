@@ -60,16 +60,6 @@ qreal OpacityInWindow(const QQuickItem& item) {
   return opacity;
 }
 
-// Whether anything drawn by the item or under it touches the area, in the coordinates of `in`.
-bool DrawsOver(const QQuickItem& item, const QQuickItem& in, const QRectF& area) {
-  if (!item.isVisible() || item.opacity() <= 0) return false;
-  if (item.flags().testFlag(QQuickItem::ItemHasContents) &&
-      item.mapRectToItem(&in, item.boundingRect()).intersects(area)) {
-    return true;
-  }
-  return std::ranges::any_of(item.childItems(), [&](const QQuickItem* child) { return DrawsOver(*child, in, area); });
-}
-
 // Whether `first` is drawn before `second`, two children of one item.
 bool DrawnBefore(const QQuickItem& first, const QQuickItem& second, const QList<QQuickItem*>& siblings) {
   if (first.z() != second.z()) return first.z() < second.z();
@@ -551,6 +541,18 @@ QTransform PlateFolds::Between(const QQuickItem& from, const QQuickItem& to) {
   return invertible ? maps_.Of(from) * from_window : QTransform(0, 0, 0, 0, 0, 0);
 }
 
+// Whether anything drawn by the item or under it touches the area, in the coordinates of the item that `from_window`
+// maps the window's coordinates to: Qt's `mapRectToItem`, from the check's maps.
+bool PlateFolds::DrawsOver(const QQuickItem& item, const QTransform& from_window, const QRectF& area) {
+  if (!item.isVisible() || item.opacity() <= 0) return false;
+  if (item.flags().testFlag(QQuickItem::ItemHasContents) &&
+      (maps_.Of(item) * from_window).mapRect(item.boundingRect()).intersects(area)) {
+    return true;
+  }
+  return std::ranges::any_of(item.childItems(),
+                             [&](const QQuickItem* child) { return DrawsOver(*child, from_window, area); });
+}
+
 PlateFolds::PlateFolds(QQuickWindow& window) : QObject(&window), window_(window) {
   connect(&window, &QQuickWindow::afterAnimating, this, &PlateFolds::Check);
 }
@@ -738,7 +740,7 @@ std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
                   banded;
     for (const QQuickItem* at = over->parentItem(); at && at != &plate && !part.isEmpty(); at = at->parentItem()) {
       if (at->clip()) {
-        part &= at->mapRectToItem(&plate, at->boundingRect()).adjusted(pixel, pixel, -pixel, -pixel);
+        part &= Between(*at, plate).mapRect(at->boundingRect()).adjusted(pixel, pixel, -pixel, -pixel);
       }
     }
     part.adjust(hair, hair, -hair, -hair);
@@ -795,8 +797,11 @@ std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const 
   if (!banded.contains(place)) return std::nullopt;
   // Nothing between the two: neither a clip nor a fade on the way down, nor anything drawn after the plate under it
   // and before this one that touches its middle.
+  // The shift above says the plate under it has a map back from the window.
+  const QTransform under_from_window = maps_.Of(under).inverted();
+  const auto draws_over = [&](const QQuickItem& item) { return DrawsOver(item, under_from_window, place); };
   for (const QQuickItem* child : over.childItems()) {
-    if (child->z() < 0 && DrawsOver(*child, under, place)) return std::nullopt;
+    if (child->z() < 0 && draws_over(*child)) return std::nullopt;
   }
   for (const QQuickItem* at = &over; at != &under; at = at->parentItem()) {
     const QQuickItem* parent = at->parentItem();
@@ -806,7 +811,7 @@ std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const 
       if (sibling == at || !DrawnBefore(*sibling, *at, siblings)) continue;
       // Drawn before the plate under it.
       if (parent == &under && sibling->z() < 0) continue;
-      if (DrawsOver(*sibling, under, place)) return std::nullopt;
+      if (draws_over(*sibling)) return std::nullopt;
     }
   }
   return PlateItem::Fold{&over, place, *std::move(bands)};

@@ -195,6 +195,9 @@ class PlateFolds : public QObject {
   std::vector<Hider> HidersOf(const PlateItem& plate);
   // The map from one item to another through the window, as Qt's `itemTransform` maps it, from the check's maps.
   QTransform Between(const QQuickItem& from, const QQuickItem& to);
+  // Whether anything drawn by the item or under it touches the area, in the coordinates of the item that
+  // `from_window` maps the window's coordinates to.
+  bool DrawsOver(const QQuickItem& item, const QTransform& from_window, const QRectF& area);
   // The items that effect sources hide, drawing them from their textures.
   static QSet<const QQuickItem*> DrawnApart(const QQuickItem& root);
 
