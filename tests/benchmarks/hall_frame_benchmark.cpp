@@ -82,6 +82,10 @@ constexpr int kSettlingFrames = 3;
 // The frames of the drag in which each frame is held to it drawn with no plate folded, the settling ones aside.
 constexpr int kFramesDraggedUnfolded = kSettlingFrames + 6;
 constexpr int kReopenings = 4;
+// A drag paced as the game paces its frames: the frames, and the wait between two, in which the event loop runs as it
+// runs between the frame timer's ticks, longer than Qt waits before it draws a frame that the window asked for.
+constexpr int kPacedFrames = 12;
+constexpr auto kPacedWait = std::chrono::milliseconds(10);
 // A finger's steady drag, in canvas units a frame.
 constexpr float kDragPerFrame = 18;
 // The mailbox filled as far as its list goes.
@@ -1304,6 +1308,39 @@ class HallFrames : public test::FlowTest {
     return most;
   }
 
+  // The list dragged as the game paces its frames, the event loop running between them: how many frames the window
+  // drew besides the engine's own. Qt asks for one frame more after any frame in which an item asked to be drawn again,
+  // and every frame of a drag asks so as it begins (the panel that leaves out what the moving cards hide, the rows
+  // that come into view): that frame drew the window again as it stood, the fill of a whole frame for nothing.
+  // Mesa's fill threads' time over the drag goes to `fill_ms`, a frame of the engine's.
+  int FramesOfQtsOwnInPacedDrag(Node& view, double& fill_ms) {
+    int swapped = 0;
+    const ThreadTimes threads = ThreadTimes::Now();
+    const QMetaObject::Connection counting =
+        QObject::connect(&Window(), &QQuickWindow::frameSwapped, [&swapped] { ++swapped; });
+    const auto wait = [] {
+      const auto until = WallClock::now() + kPacedWait;
+      while (WallClock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    };
+    Vec2 finger = PointOf(view);
+    Press(finger);
+    int frames = 0;
+    for (; frames < kPacedFrames; ++frames) {
+      wait();
+      finger.y -= kDragPerFrame;
+      MovePointer(finger);
+      Frame();
+    }
+    wait();
+    Release();
+    Frame();
+    ++frames;
+    wait();
+    QObject::disconnect(counting);
+    fill_ms = ThreadTimes::Now().Since(threads).fill / frames;
+    return swapped - frames;
+  }
+
   // The largest label of the screen's own that stands wholly outside the list's window and over none of the snapshot's
   // pictures, in the window: a tab's name, a button's, which stand still as the rows move. The screen's items are
   // those beside its scrim, a rectangle over the whole window. (While a finger is down the snapshot of the lobby under
@@ -1651,6 +1688,13 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), dragged.pixels, dragged.most);
     EXPECT_LE(dragged.pixels, kMostPixelsUnlikeLiveInMotion)
         << name << ": a plate drew its folds or its holes where the rows stood a frame before";
+    double paced_fill_ms = 0;
+    const int qts_own = FramesOfQtsOwnInPacedDrag(view, paced_fill_ms);
+    std::printf(
+        "%s: dragged as the game paces its frames, the window drew %d frames of Qt's own besides the %d of the "
+        "engine, Mesa's fill threads taking %.2f ms a frame of the engine's\n",
+        name.c_str(), qts_own, kPacedFrames + 1, paced_fill_ms);
+    EXPECT_EQ(qts_own, 0) << name << ": a frame of the drag was drawn again as it stood";
     const StillChange still_change = StillLabelChangedInDrag(view);
     std::printf(
         "%s: a label beside the list given a new text in the middle of a drag changed %d of its pixels in the next "

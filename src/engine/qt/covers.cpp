@@ -234,7 +234,8 @@ void Covers::ParkPart(Stand& part) {
 }
 
 // A take drawn into its texture in the next frame. Qt asks the window for one more frame as it syncs a take that is
-// due, which would draw the window again as it stands: that frame is left out (`RequestFilter`).
+// due, which would draw the window again as it stands: that frame is left out (`RequestFilter`), as is the one that Qt
+// asks for after a frame whose checks asked for items to be drawn again in it (`PixelGrid::DrawAgain`).
 void Covers::Schedule(QQuickItem& take) {
   QMetaObject::invokeMethod(&take, "scheduleUpdate");
   takes_scheduled_ = true;
@@ -766,8 +767,11 @@ void Covers::Update(double now, bool snapshots, bool held) {
     rendering_ = QObject::connect(
         window, &QQuickWindow::beforeRendering, &guard_, [this] { TakeDueParts(); }, Qt::DirectConnection);
     QObject::disconnect(swapped_);
-    swapped_ = QObject::connect(window, &QQuickWindow::frameSwapped, &guard_, [this] {
-      drop_request_ = takes_scheduled_;
+    swapped_ = QObject::connect(window, &QQuickWindow::frameSwapped, &guard_, [this, window] {
+      // The frame drew what its checks asked to be drawn again, as it drew what its takes took.
+      auto* grid = window->findChild<ui::PixelGrid*>(QString(), Qt::FindDirectChildrenOnly);
+      const bool drawn_again = grid && grid->TakeDrawnAgain();
+      drop_request_ = takes_scheduled_ || drawn_again;
       takes_scheduled_ = false;
       parts_drawn_ = false;
     });

@@ -174,7 +174,7 @@ class Covers {
   QPointer<QQuickWindow> rendering_window_;
   QMetaObject::Connection rendering_;
   // Takes were scheduled since the last frame was drawn; the frame that Qt asks for after the one that drew them is to
-  // be left out.
+  // be left out, as is the one after a frame whose checks asked for items to be drawn again in it.
   bool takes_scheduled_ = false;
   // A take of what a part stands for was scheduled since the last frame was drawn.
   bool parts_drawn_ = false;

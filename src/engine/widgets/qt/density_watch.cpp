@@ -6,7 +6,9 @@
 
 #include "engine/qt/item_maps.h"
 #include "engine/screen.h"
+#include "engine/widgets/qt/pixel_grid.h"
 #include "engine/widgets/qt/raster_item.h"
+#include "engine/widgets/qt/window_service.h"
 
 namespace coral::ui {
 namespace {
@@ -69,7 +71,8 @@ void DensityWatch::CheckSome() {
       return;
     }
     RasterItem* item = items_[next_++];
-    if (item && item->isVisible() && item->Density() != DensityOf(*item)) item->update();
+    if (item && item->isVisible() && item->Density() != DensityOf(*item))
+      WindowService<PixelGrid>(window_).DrawAgain(*item);
   }
 }
 

@@ -96,6 +96,11 @@ bool PixelGrid::Shows(const QQuickItem& item) const {
   return true;
 }
 
+void PixelGrid::DrawAgain(QQuickItem& item) {
+  item.update();
+  drawn_again_ = true;
+}
+
 void PixelGrid::Check() {
   std::erase(items_, nullptr);
   std::erase(unseen_, nullptr);
@@ -137,7 +142,7 @@ void PixelGrid::Check() {
         break;
       case GridCheck::Draws:
         item->drawn_to_pixels_.reset();
-        item->update();
+        DrawAgain(*item);
         break;
     }
   }

@@ -11,6 +11,7 @@
 #include <QTransform>
 #include <QVarLengthArray>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace coral::ui {
@@ -69,6 +70,12 @@ class PixelGrid : public QObject {
   // Whether a picture of the window's next frame may show the item: it lies within none of what the grid was last
   // told unseen, before its check.
   bool Shows(const QQuickItem& item) const;
+  // Draws the item again in the frame under way: the window's checks, which run as the frame begins, ask so, and
+  // the frame draws it. Qt asks the window for one more frame after any frame in which an item asked to be drawn
+  // again, which would draw the window again as it stands.
+  void DrawAgain(QQuickItem& item);
+  // Whether a check asked for an item to be drawn again in its frame since this was last asked.
+  bool TakeDrawnAgain() { return std::exchange(drawn_again_, false); }
 
  Q_SIGNALS:
   // The grid was told what the next frame shows, before the frame is drawn.
@@ -80,6 +87,7 @@ class PixelGrid : public QObject {
   QQuickWindow& window_;
   std::vector<QPointer<RasterItem>> items_;
   std::vector<QPointer<QQuickItem>> unseen_;
+  bool drawn_again_ = false;
 };
 
 }  // namespace coral::ui

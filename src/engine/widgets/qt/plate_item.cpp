@@ -566,8 +566,9 @@ void PlateFolds::Check() {
   // The software scene graph draws no bands, so that a fold changes nothing it draws: the plates are not drawn again
   // for it.
   const bool redraw = window_.rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
-  const auto update = [redraw](PlateItem& plate) {
-    if (redraw) plate.update();
+  PixelGrid& grid = WindowService<PixelGrid>(window_);
+  const auto update = [redraw, &grid](PlateItem& plate) {
+    if (redraw) grid.DrawAgain(plate);
   };
   // A plate not drawn yet takes what it will be drawn with, so that its folds are found before its first frame is
   // drawn; one without a middle in bands is watched again once drawn with one.
