@@ -63,9 +63,9 @@ class PixelGrid : public QObject {
   // Watches the item from now on, drawn under that map.
   void Watch(RasterItem& item);
   // No picture of the window's next frame shows the items within these (what an opaque cover hides, what a snapshot
-  // holds that is not taken again in that frame): one of them that its move would draw again waits until a frame
-  // shows it. It holds for the next check alone, so that a frame drawn without being told (one that Qt asks for, a
-  // picture of the window) draws each as it stands.
+  // holds that is not taken again in that frame): each of them waits, unmapped and drawn as it was, until a frame
+  // shows it, whatever its moves would ask. It holds for the next check alone, so that a frame drawn without being
+  // told (one that Qt asks for, a picture of the window) draws each as it stands.
   void Unseen(std::span<QQuickItem* const> roots);
   // Whether a picture of the window's next frame may show the item: it lies within none of what the grid was last
   // told unseen, before its check.
