@@ -80,7 +80,7 @@ void VIPPrivilegeUI::ShowPrivileges(const TVIP& page) {
   Node& layout = Child("LayoutPrivilege");
   const int rows = std::max(static_cast<int>(page.Describe.size()), privilege_rows_);
   for (int index = 0; index < rows; ++index) {
-    const std::string text = index < std::ssize(page.Describe) ? LastLanguageText(page.Describe[index]) : "";
+    const std::string text = index < std::ssize(page.Describe) ? LastLanguageText(page.Describe.at(index)) : "";
     if (index >= privilege_rows_) {
       CellTemplate(PrefabAbove(layout, "vipPrivilegeItem")).Instantiate(layout);
       ++privilege_rows_;
@@ -102,7 +102,7 @@ void VIPPrivilegeUI::ShowSkills(const TVIP& page) {
       ++skill_icons_;
     }
     Node& icon = layout.ChildAt(index);
-    const std::string name = index < std::ssize(page.VIPRightIcon) ? page.VIPRightIcon[index] : "";
+    const std::string name = index < std::ssize(page.VIPRightIcon) ? page.VIPRightIcon.at(index) : "";
     icon.SetActive(!name.empty());
     if (!name.empty()) icon.GetOrAdd<VIPSkillItem>().SetItemView(name);
   }

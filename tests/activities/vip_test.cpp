@@ -1,9 +1,12 @@
 // The VIP screens by real taps from the lobby: the ladder's pages, the level-up congratulation and the wheel, which
 // stops on the segment that the server chose.
+#include <algorithm>
 #include <cmath>
 
+#include "content/tables/language_tables.h"
 #include "content/tables/progress_tables.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/recharge_ui.h"
@@ -81,6 +84,105 @@ TEST_F(Vip, ANewPlayerStartsOnTheFirstLevelAndTurnsThePages) {
   ExpectBalancesMatch();
 }
 
+// Every page, turned to by the arrows both ways, draws its own row: its privileges numbered in order, its skills'
+// icons, its cannon, and the player's own way up beside them.
+TEST_F(Vip, EachPageDrawsItsOwnRow) {
+  sandbox::Account& newcomer = Server().GetRoster().Newcomer();
+  newcomer.vip_level = 2;
+  newcomer.vip_exp = 40;
+  ToScreen("btnVip", enum_ui_type::VIPPrivilegeUI);
+  EXPECT_EQ(Text(Ladder("TextCurLevel").Path()), "2");
+  EXPECT_EQ(Text(Ladder("TextNextLevel").Path()), "3");
+  EXPECT_TRUE(Ladder("VipNew").ActiveInHierarchy());
+  EXPECT_FALSE(Ladder("MaxLevel").ActiveInHierarchy());
+  size_t most_icons = 0;
+  const auto expect_page = [&](int level) {
+    SCOPED_TRACE(level);
+    const auto row = TVIPHelper::LastWhere([level](const TVIP& vip) { return vip.Level == level; });
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Text(Ladder("TextVIPLevelTitle").Path()), "VIP" + std::to_string(level));
+    EXPECT_EQ(Text(Ladder("TextVIPLevelCorner").Path()), std::to_string(level));
+    Node& privileges = Ladder("LayoutPrivilege");
+    for (int index = 0; index < privileges.ChildCount(); ++index) {
+      Node& cell = privileges.ChildAt(index);
+      const bool listed = index < std::ssize(row->Describe);
+      EXPECT_EQ(cell.ActiveSelf(), listed) << index;
+      if (!listed) continue;
+      EXPECT_EQ(cell.Child("Font").Require<ui::Label>().Text(), std::to_string(index + 1));
+      EXPECT_EQ(cell.Child("Text").Require<ui::Label>().Text(), LastLanguageText(row->Describe[index]));
+    }
+    most_icons = std::max(most_icons, row->VIPRightIcon.size());
+    Node& skills = Ladder("LayoutSkill");
+    // Icons are made once and kept for the pages after.
+    EXPECT_EQ(skills.ChildCount(), static_cast<int>(most_icons));
+    for (int index = 0; index < skills.ChildCount(); ++index) {
+      Node& icon = skills.ChildAt(index);
+      const bool listed = index < std::ssize(row->VIPRightIcon);
+      EXPECT_EQ(icon.ActiveSelf(), listed) << index;
+      if (listed) {
+        EXPECT_EQ(icon.Child("Icon").Require<ui::Image>().Picture(), "UI/Icon/Item/" + row->VIPRightIcon[index]);
+      }
+    }
+    Node& cannons = Ladder("CannoRoot");
+    ASSERT_EQ(cannons.ChildCount(), 1);
+    EXPECT_EQ(cannons.ChildAt(0).LocalPosition(), Vec3(0, 0, 0));
+    EXPECT_FLOAT_EQ(cannons.ChildAt(0).LocalScale().x, 1.1f);
+    // The way up stays the player's own on every page.
+    EXPECT_EQ(Text(Ladder("TextCurLevel").Path()), "2");
+  };
+  expect_page(3);
+  const int top = TVIPHelper::Rows().back()->Level;
+  for (int level = 4; level <= top; ++level) {
+    Pass(kClickLockSeconds);
+    Tap(Ladder("btnRight"));
+    expect_page(level);
+  }
+  for (int level = top - 1; level >= 1; --level) {
+    Pass(kClickLockSeconds);
+    Tap(Ladder("btnLeft"));
+    expect_page(level);
+  }
+  EXPECT_FALSE(Shown(Ladder("btnLeft").Path()));
+}
+
+// A skill's tip rises above its icon, reads the icon's own description, and is moved onto its panel just far enough
+// at either end of the row.
+TEST_F(Vip, ASkillsTipReadsItsIconAndStaysOnThePanel) {
+  ToScreen("btnVip", enum_ui_type::VIPPrivilegeUI);
+  const int level = std::stoi(Text(Ladder("TextVIPLevelCorner").Path()));
+  const auto row = TVIPHelper::LastWhere([level](const TVIP& vip) { return vip.Level == level; });
+  ASSERT_NE(row, nullptr);
+  ASSERT_GE(row->VIPRightIcon.size(), 2u);
+  const int last = static_cast<int>(row->VIPRightIcon.size()) - 1;
+  for (const int index : {0, last}) {
+    SCOPED_TRACE(index);
+    Pass(1.5);
+    const Rect page = WorldRect(Ladder("Privileges"));
+    Node& icon = Ladder("LayoutSkill").ChildAt(index);
+    Tap(icon);
+    Node& tips = Ladder("explainTips(Clone)");
+    ASSERT_TRUE(tips.ActiveInHierarchy());
+    Step();
+    EXPECT_EQ(tips.Child("Text").Require<ui::Label>().Text(), LastLanguageText(row->VIPRightDesc[index]));
+    const Rect tip = WorldRect(tips);
+    EXPECT_GE(tip.x, page.x - 0.01f);
+    EXPECT_LE(tip.x + tip.width, page.x + page.width + 0.01f);
+    // Just far enough: an edge that had to move rests on the panel's.
+    const float centre = icon.Position().x;
+    if (std::abs(tips.Position().x - centre) > 0.01f) {
+      EXPECT_TRUE(std::abs(tip.x - page.x) < 0.01f || std::abs(tip.x + tip.width - page.x - page.width) < 0.01f);
+    }
+    // Fifty units of its layer above the icon, at the icon's depth.
+    const Vec2 rise = tips.Parent()->WorldToLocal({tips.Position().x, tips.Position().y}) -
+                      tips.Parent()->WorldToLocal({tips.Position().x, icon.Position().y});
+    EXPECT_NEAR(rise.y, 50, 0.01f);
+    EXPECT_FLOAT_EQ(tips.Position().z, icon.Position().z);
+    Pass(1.1);
+    EXPECT_FALSE(tips.ActiveInHierarchy());
+  }
+  Screenshot("VIPPrivilegeUI_last_tip");
+}
+
 TEST_F(Vip, TheTopLevelShowsAFullBar) {
   sandbox::Account& newcomer = Server().GetRoster().Newcomer();
   newcomer.vip_level = 8;
@@ -92,6 +194,8 @@ TEST_F(Vip, TheTopLevelShowsAFullBar) {
   EXPECT_FALSE(Ladder("TextVIPRechargeNeed").ActiveInHierarchy());
   EXPECT_FLOAT_EQ(Ladder("imgFill").Require<ui::Image>().FillAmount(), 1.0f);
   EXPECT_FALSE(Ladder("LockFlag").ActiveInHierarchy());
+  EXPECT_FALSE(Ladder("VipNew").ActiveInHierarchy());
+  EXPECT_EQ(Text(Ladder("TextCurLevel").Path()), "8");
 }
 
 TEST_F(Vip, ANewLevelIsCongratulatedForFiveSeconds) {
