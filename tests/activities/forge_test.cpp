@@ -1,6 +1,11 @@
 // The cannon forge by real taps from the lobby: a forge with the crystal that raises the cannon, one that fails and
 // keeps it, and the toggle that refuses the crystal without enough of them.
+#include <string_view>
+
 #include "activities/forge_ui.h"
+#include "content/tables/item_table.h"
+#include "content/tables/room_tables.h"
+#include "engine/widgets/image.h"
 #include "framework/core/ui_types/forge_ui.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
@@ -17,6 +22,18 @@ class Forge : public test::ActivityFlow {
   static constexpr ItemKey kBlueStone{2, 1};
 
   Node& At(std::string_view path) { return In("ForgeUI", path); }
+  void ExpectRefused(int64_t gun, std::string_view hint) {
+    Server().GetRoster().Newcomer().max_gun_value = gun;
+    ToForge();
+    Tap(At("togChoose"));
+    AwaitToast(hint);
+    EXPECT_FALSE(IsOn(At("togChoose").Path()));
+    Pass(3);
+    Tap(At("btnForge"));
+    AwaitToast(hint);
+    Pass(0.5);
+    EXPECT_TRUE(Server().Received<kxproto::CLFMGunForgeReq>().empty());
+  }
   void ToForge() {
     ToScreen("btnForge", enum_ui_type::ForgeUI);
     Pass(0.5);
@@ -29,10 +46,28 @@ TEST_F(Forge, TheCrystalMakesItCertainAndRaisesTheCannon) {
   EXPECT_EQ(Text(At("txtNextGunValue").Path()), "锻造至 <color=#FFEF82>1500</color> 倍炮");
   EXPECT_EQ(At("rectItemParent").ChildCount(), 4);
   EXPECT_EQ(Text(At("rectItemParent").ChildAt(0).Child("txtNumber").Path()), "<color=#00FF00FF>200</color>/5");
-  EXPECT_EQ(At("rectPao").ChildCount(), 1);
+  ASSERT_EQ(At("rectPao").ChildCount(), 1);
+  EXPECT_EQ(At("rectPao").ChildAt(0).LocalPosition(), Vec3(0, 0, 0));
+  EXPECT_EQ(Text(At("txtTips").Path()), "至少用1000倍炮击杀奖金鱼才有机会获得锻造材料");
+  EXPECT_EQ(Text(At("txtSuccessItemTips").Path()), "所需水晶精华<color=yellow>20</color>颗\n勾选后锻造100%成功");
+  EXPECT_EQ(At("imgSuccessItemIcon").Require<ui::Image>().Picture(), ItemIconPath(ItemRow(kCrystal)->Icon));
+  // The needs stand at the places the fishing table gives them, a little enlarged.
+  const auto fishing = TFishGlobalHelper::GetRow(1);
+  ASSERT_NE(fishing, nullptr);
+  for (int index = 0; index < At("rectItemParent").ChildCount(); ++index) {
+    const Node& cell = At("rectItemParent").ChildAt(index);
+    const TablePoint& place = fishing->ForgeItemPos.at(index);
+    EXPECT_NEAR(cell.LocalPosition().x, place.x, 0.01f) << index;
+    EXPECT_NEAR(cell.LocalPosition().y, place.y, 0.01f) << index;
+    EXPECT_FLOAT_EQ(cell.LocalScale().x, 1.2f) << index;
+  }
   Screenshot("ForgeUI_next");
-  Tap(At("togChoose"));
-  EXPECT_TRUE(IsOn(At("togChoose").Path()));
+  // The crystal goes on, off and on again.
+  for (const bool on : {true, false, true}) {
+    Tap(At("togChoose"));
+    EXPECT_EQ(IsOn(At("togChoose").Path()), on);
+    Pass(kClickLockSeconds);
+  }
   Tap(At("btnForge"));
   Await("the forge", [&] { return Player().un_lock_gun == 1500; });
   Pass(0.5);
@@ -43,6 +78,9 @@ TEST_F(Forge, TheCrystalMakesItCertainAndRaisesTheCannon) {
   EXPECT_EQ(Text(At("txtNextGunValue").Path()), "锻造至 <color=#FFEF82>2000</color> 倍炮");
   EXPECT_EQ(Text(At("txtCapacityDesc").Path()), "炮台能力:<color=#FFEF82>大奖赛积分+2%</color>");
   EXPECT_EQ(Text(At("rectItemParent").ChildAt(0).Child("txtNumber").Path()), "<color=#00FF00FF>195</color>/10");
+  EXPECT_EQ(Text(At("txtSuccessItemCount").Path()), "<color=#00FF00FF>180</color>");
+  ASSERT_EQ(Server().Received<kxproto::CLFMGunForgeReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLFMGunForgeReq>()[0].use_crystal, 1);
   // The toggle keeps its state.
   EXPECT_TRUE(IsOn(At("togChoose").Path()));
   ExpectBalancesMatch();
@@ -86,6 +124,12 @@ TEST_F(Forge, TooFewCrystalsOrMaterialsAskNothing) {
   Pass(0.5);
   EXPECT_TRUE(Server().Received<kxproto::CLFMGunForgeReq>().empty());
 }
+
+// Below the last cannon unlocked by diamonds, and at the top, the forge says why it cannot, for the crystal and the
+// button alike, and asks nothing.
+TEST_F(Forge, BelowTheLastUnlockedCannonItSaysWhy) { ExpectRefused(500, "未解锁1000倍炮值"); }
+
+TEST_F(Forge, AtTheTopItSaysWhy) { ExpectRefused(10'000, "炮倍已锻造至最大炮值"); }
 
 }  // namespace
 }  // namespace coral

@@ -167,10 +167,15 @@ TEST_F(Vip, ASkillsTipReadsItsIconAndStaysOnThePanel) {
     const Rect tip = WorldRect(tips);
     EXPECT_GE(tip.x, page.x - 0.01f);
     EXPECT_LE(tip.x + tip.width, page.x + page.width + 0.01f);
-    // Just far enough: an edge that had to move rests on the panel's.
+    // Straight above its icon where it fits; where it would not, just far enough in that its edge rests on the
+    // panel's.
     const float centre = icon.Position().x;
-    if (std::abs(tips.Position().x - centre) > 0.01f) {
-      EXPECT_TRUE(std::abs(tip.x - page.x) < 0.01f || std::abs(tip.x + tip.width - page.x - page.width) < 0.01f);
+    if (centre - tip.width / 2 < page.x) {
+      EXPECT_NEAR(tip.x, page.x, 0.01f);
+    } else if (centre + tip.width / 2 > page.x + page.width) {
+      EXPECT_NEAR(tip.x + tip.width, page.x + page.width, 0.01f);
+    } else {
+      EXPECT_NEAR(tips.Position().x, centre, 0.01f);
     }
     // Fifty units of its layer above the icon, at the icon's depth.
     const Vec2 rise = tips.Parent()->WorldToLocal({tips.Position().x, tips.Position().y}) -
