@@ -171,11 +171,11 @@ TEST_F(Vip, ASkillsTipReadsItsIconAndStaysOnThePanel) {
     // panel's.
     const float centre = icon.Position().x;
     if (centre - tip.width / 2 < page.x) {
-      EXPECT_NEAR(tip.x, page.x, 0.01f);
+      EXPECT_NEAR(tip.x, page.x, 0.001f);
     } else if (centre + tip.width / 2 > page.x + page.width) {
-      EXPECT_NEAR(tip.x + tip.width, page.x + page.width, 0.01f);
+      EXPECT_NEAR(tip.x + tip.width, page.x + page.width, 0.001f);
     } else {
-      EXPECT_NEAR(tips.Position().x, centre, 0.01f);
+      EXPECT_NEAR(tips.Position().x, centre, 0.001f);
     }
     // Fifty units of its layer above the icon, at the icon's depth.
     const Vec2 rise = tips.Parent()->WorldToLocal({tips.Position().x, tips.Position().y}) -

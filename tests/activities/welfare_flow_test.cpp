@@ -4,16 +4,24 @@
 #include "account/game_player.h"
 #include "base/format.h"
 #include "content/tables/item_info.h"
+#include "content/tables/progress_tables.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/toggle.h"
 #include "framework/core/message_center.h"
 #include "framework/core/ui_types/arena_ui.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/welfare_ui.h"
+#include "framework/ui/touch_options.h"
+#include "hall/hub/achievement_hub.h"
 #include "hall/hub/lucky_number_hub.h"
+#include "hall/hub/task_hub.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
+#include "net/protocol/room/gate.h"
 #include "sandbox/account.h"
+#include "sandbox/features/hall_queries.h"
 #include "sandbox/features/tasks.h"
 #include "sandbox/ledger.h"
 #include "sandbox/roster.h"
@@ -66,7 +74,181 @@ class Welfare : public test::FlowTest {
   }
 
   Node& Row(std::string_view panel, int index) { return Find(Format("{0}/content", panel)).ChildAt(index); }
+
+  bool TabOn(int tab) { return Tab(tab).Require<ui::Toggle>().IsOn(); }
+  // Which of the five panels are made and shown, 1 for each, by the tabs' order.
+  std::string PanelsShown() {
+    std::string shown;
+    for (const char* panel : {"panelAchieve", "panelSign", "panelTask", "panelShakeNum", "panelRelief"}) {
+      const Ref<Node> made = In("pages").Find(panel);
+      shown += made && made->ActiveSelf() ? '1' : '0';
+    }
+    return shown;
+  }
+  std::string TabsOn() {
+    std::string on;
+    for (int tab = 0; tab < 5; ++tab) on += TabOn(tab) ? '1' : '0';
+    return on;
+  }
 };
+
+// The centre opens on the achievements while some are left, and each tab shows its own panel alone and lights
+// its own toggle alone, however the player goes back and forth.
+TEST_F(Welfare, EachTabShowsItsPanelAlone) {
+  ToWelfare();
+  EXPECT_EQ(TabsOn(), "10000");
+  EXPECT_EQ(PanelsShown(), "10000");
+  for (const int tab : {1, 2, 3, 4, 2, 0}) {
+    SCOPED_TRACE(tab);
+    ShowTab(tab);
+    std::string alone(5, '0');
+    alone[tab] = '1';
+    EXPECT_EQ(TabsOn(), alone);
+    EXPECT_EQ(PanelsShown(), alone);
+  }
+}
+
+// The dots as the centre opens: the achievement, the task and the lucky number that are due each light their tab's,
+// and the sign-in's lights while today is not signed.
+TEST_F(Welfare, TheDotsAsItOpensShowWhatIsDue) {
+  constexpr int32_t kFiftyFish = 2;
+  constexpr int32_t kSignInKind = 1;
+  sandbox::Account& newcomer = Server().GetRoster().Newcomer();
+  Server().Get<sandbox::TasksFeature>().Of(newcomer, sandbox::TasksFeature::kDaily).tasks[kFiftyFish] = 50;
+  newcomer.State<sandbox::TasksFeature::Achievements>().kinds[kSignInKind] = 1;
+  ToWelfare();
+  for (const int tab : {0, 1, 2, 3}) EXPECT_TRUE(DotShown(tab)) << tab;
+  EXPECT_FALSE(DotShown(4));
+}
+
+// With every achievement fetched and the week's lucky numbers done, their tabs are hidden and the centre opens on the
+// sign-in.
+TEST_F(Welfare, TabsWithNothingLeftAreHidden) {
+  test::AllowError("PrizeRecordUI");
+  // Seven days drawn, each box open, and the week's prize taken.
+  Server().GetRoster().Newcomer().State<sandbox::HallQueriesFeature::LuckyNumbers>() = {
+      .days = {11, 12, 13, 14, 15, 16, 17}, .fetched = true};
+  EnterLobby();
+  auto& achievements = Server().Player().State<sandbox::TasksFeature::Achievements>();
+  for (const auto& row : TTaskAchieveHelper::Rows()) achievements.fetched.push_back(row->Id);
+  Achievements().SendTaskAchieveQueryReq();
+  Await("the achievements done", [&] { return !Achievements().CheckTaskAchieve(); });
+  Tap("btnWelfare");
+  AwaitScreen(enum_ui_type::WelfareUI);
+  EXPECT_FALSE(Tab(0).ActiveSelf());
+  EXPECT_FALSE(Tab(3).ActiveSelf());
+  EXPECT_TRUE(Tab(1).ActiveSelf());
+  EXPECT_EQ(TabsOn(), "01000");
+  EXPECT_EQ(PanelsShown(), "01000");
+}
+
+// Answers that come while the centre is open draw its dots and rows again: the tasks' and the achievements' queries,
+// and gold that lifts the player above the relief's line.
+TEST_F(Welfare, AnswersWhileOpenDrawItAgain) {
+  constexpr int32_t kFiftyFish = 2;
+  constexpr int32_t kSignInKind = 1;
+  Server().GetRoster().Newcomer().gold = 100;
+  ToWelfare();
+  EXPECT_FALSE(DotShown(2));
+  EXPECT_FALSE(DotShown(0));
+  EXPECT_TRUE(DotShown(4));
+  ShowTab(2);
+  Server().Get<sandbox::TasksFeature>().Of(Server().Player(), sandbox::TasksFeature::kDaily).tasks[kFiftyFish] = 50;
+  Tasks().SendTaskQueryReq();
+  Await("the task's dot", [&] { return DotShown(2); });
+  Await("the task's row",
+        [&] { return CellWith("panelTask/content", "txtTask", "捕获50条鱼").Child("btnGet").ActiveInHierarchy(); });
+  ShowTab(0);
+  Server().Player().State<sandbox::TasksFeature::Achievements>().kinds[kSignInKind] = 1;
+  Achievements().SendTaskAchieveQueryReq();
+  Await("the achievement's dot", [&] { return DotShown(0); });
+  Await("the achievement's row", [&] { return Row("panelAchieve", 0).Child("btnGet").ActiveInHierarchy(); });
+  Server().GetLedger().Add(Server().Player(), sandbox::Resource::Gold, 5'000);
+  Await("the relief's dot to go", [&] { return !DotShown(4); });
+}
+
+// The task panel's two pages, the day's and the week's: each lists its own tasks, counts its own activity against its
+// own four chests, and a chest that the activity reaches pulses until it is opened.
+TEST_F(Welfare, TheDaysAndTheWeeksPagesKeepTheirOwnTasksAndChests) {
+  constexpr int32_t kFiftyFish = 2;
+  constexpr int32_t kFiveDaysSigned = 101;
+  sandbox::Account& newcomer = Server().GetRoster().Newcomer();
+  auto& tasks = Server().Get<sandbox::TasksFeature>();
+  auto& daily = tasks.Of(newcomer, sandbox::TasksFeature::kDaily);
+  daily.active = 30;
+  daily.tasks[kFiftyFish] = 50;
+  auto& weekly = tasks.Of(newcomer, sandbox::TasksFeature::kWeekly);
+  weekly.active = 60;
+  weekly.tasks[kFiveDaysSigned] = 5;
+  ToWelfare();
+  ShowTab(2);
+  Await("the task rows", [&] { return Find("panelTask/content").ChildCount() > 1; });
+  const auto page_on = [&](int page) {
+    return In(Format("panelTask/togGroup/tog{0}", page)).Require<ui::Toggle>().IsOn();
+  };
+  const auto page_dot = [&](int page) { return In(Format("panelTask/togGroup/tog{0}/RedDot", page)).ActiveSelf(); };
+  const auto chest = [&](int index) -> Node& { return In(Format("panelTask/slider/btn{0}", index)); };
+  const auto lists = [&](std::string_view task) {
+    for (const Ref<Node>& row : Find("panelTask/content").Children()) {
+      if (row->ActiveSelf() && row->Child("txtTask").Require<ui::Label>().Text() == task) return true;
+    }
+    return false;
+  };
+  const auto expect_page = [&](int page, std::string_view title, std::string_view activity) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(page_on(0), page == 0);
+    EXPECT_EQ(page_on(1), page == 1);
+    EXPECT_EQ(Text(In("panelTask/ImgFont").Path()), title);
+    EXPECT_EQ(Text(In("panelTask/txtTodayLivenessCount").Path()), activity);
+    EXPECT_FLOAT_EQ(In("panelTask/slider/activeBar").Require<ui::Slider>().GetValue(),
+                    std::stof(std::string(activity)) / 120);
+    EXPECT_EQ(lists("捕获50条鱼"), page == 0);
+    EXPECT_EQ(lists("本周签到5天"), page == 1);
+    Pass(0.3);
+    for (int index = 0; index < 4; ++index) {
+      EXPECT_TRUE(chest(index).ActiveSelf()) << index;
+      EXPECT_EQ(Text(chest(index).Child("txtNeed").Path()), std::to_string(30 * (index + 1))) << index;
+      const bool due = 30 * (index + 1) <= std::stoi(std::string(activity));
+      EXPECT_EQ(chest(index).Require<ui::Button>().Interactable(), due) << index;
+      // A due chest pulses; the others stand at their size.
+      EXPECT_EQ(chest(index).LocalScale().x != 1.0f, due) << index;
+      EXPECT_FALSE(chest(index).Child("imgOpened").ActiveSelf()) << index;
+    }
+  };
+  expect_page(0, "今日活跃", "30");
+  // Both pages have a task due.
+  EXPECT_TRUE(page_dot(0));
+  EXPECT_TRUE(page_dot(1));
+
+  Tap(In("panelTask/togGroup/tog1"));
+  Pass(0.5);
+  // The week's 60 reach its second chest as well as its first.
+  expect_page(1, "本周活跃", "60");
+  Tap(In("panelTask/togGroup/tog0"));
+  Pass(0.5);
+  expect_page(0, "今日活跃", "30");
+
+  Tap(chest(0));
+  TakeReward();
+  ASSERT_EQ(Server().Received<kxproto::CLPFTaskFetchActiveRewardsReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFTaskFetchActiveRewardsReq>()[0].active_id, 1);
+  Pass(0.5);
+  EXPECT_TRUE(chest(0).Child("imgOpened").ActiveSelf());
+  EXPECT_FALSE(chest(0).Require<ui::Button>().Interactable());
+  EXPECT_FLOAT_EQ(chest(0).LocalScale().x, 1.0f);
+  ExpectBalancesMatch();
+}
+
+// The sign-in task's way out leads to the sign-in tab of the same centre.
+TEST_F(Welfare, TheSignInTasksGoButtonOpensTheSignInTab) {
+  ToWelfare();
+  ShowTab(2);
+  Await("the task rows", [&] { return Find("panelTask/content").ChildCount() > 0; });
+  Tap(CellWith("panelTask/content", "txtTask", "完成今日签到").Child("btnGo"));
+  Pass(0.5);
+  EXPECT_EQ(TabsOn(), "01000");
+  EXPECT_EQ(PanelsShown(), "01000");
+}
 
 TEST_F(Welfare, SigningInPaysTheDayOnceAndTicksIt) {
   ToWelfare();
@@ -93,8 +275,12 @@ TEST_F(Welfare, TheSignInTaskAndAchievementPayOnceEach) {
   ToWelfare();
   ShowTab(1);
   Await("the sign button", [&] { return Shown("btnSign"); });
+  EXPECT_FALSE(DotShown(2));
   Tap("btnSign");
   TakeReward();
+  // The sign-in's task and achievement are due now.
+  Await("the task's dot", [&] { return DotShown(2); });
+  Await("the achievement's dot", [&] { return DotShown(0); });
 
   // The hub asked again for the tasks: the sign-in task waits at the top of the daily page.
   ShowTab(2);
@@ -121,6 +307,9 @@ TEST_F(Welfare, TheSignInTaskAndAchievementPayOnceEach) {
   TakeReward();
   Pass(1);
   EXPECT_EQ(Server().Received<kxproto::CLPFTaskAchieveFetchRewardReq>().size(), 1u);
+  // Fetched, the row takes no more taps and the dot goes.
+  EXPECT_FALSE(Row("panelAchieve", 0).Child("btnGet").ActiveInHierarchy());
+  EXPECT_FALSE(DotShown(0));
   ExpectBalancesMatch();
 }
 
@@ -167,6 +356,63 @@ TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
   EXPECT_EQ(Server().Received<kxproto::CLPFShakeNumberActReq>().size(), 1u);
 }
 
+// The lucky numbers of the days before stand in their slots, today's slot rolls, and the roll takes its two seconds,
+// overshooting a little before it settles on the digit drawn. The rules open and close, and are closed again when the
+// tab is shown again.
+TEST_F(Welfare, PastLuckyNumbersStandAndTodaysRollsForTwoSeconds) {
+  // Two days drawn: a 3 whose box is still shut, and a 5 whose box is open.
+  Server().GetRoster().Newcomer().State<sandbox::HallQueriesFeature::LuckyNumbers>() = {.days = {3, 15}};
+  ToWelfare();
+  ShowTab(3);
+  EXPECT_EQ(Text(In("txtNumber_0").Path()), "3");
+  EXPECT_EQ(Text(In("txtNumber_1").Path()), "5");
+  // Today's slot holds the strip of 0 to 9 three times and a last 0, and shows no digit of its own.
+  Node& slot = In("txtNumber_2");
+  EXPECT_EQ(slot.Require<ui::Label>().Text(), "");
+  Node& strip = slot.Child("rectList");
+  EXPECT_EQ(strip.ChildCount(), 31);
+
+  Tap(In("panelShakeNum/btnHelp"));
+  EXPECT_TRUE(In("panelShakeNum/Explain").ActiveSelf());
+  Tap(In("panelShakeNum/Explain/btnTipsClose"));
+  EXPECT_FALSE(In("panelShakeNum/Explain").ActiveSelf());
+  Pass(kClickLockSeconds);
+  Tap(In("panelShakeNum/btnHelp"));
+  ShowTab(1);
+  ShowTab(3);
+  EXPECT_FALSE(In("panelShakeNum/Explain").ActiveSelf());
+
+  // The strip's middle stands 96 units a cell from its resting place on the last 0, as each cell is 96 high.
+  const float start = strip.LocalPosition().y;
+  Tap(In("panelShakeNum/btnGet"));
+  Await("the draw", [&] { return LuckyNumbers().GetShakeNumberInfo()->number_length == 3; });
+  const int digit = LuckyNumbers().GetShakeNumberInfo()->number_list[2];
+  const float end = start - 96.0f * static_cast<float>(30 - digit);
+  float furthest = 0;
+  float first = -1;
+  double rolled = 0;
+  while (In("panelShakeNum/btnGet").Require<ui::Button>().Interactable() && rolled < 3) {
+    Step();
+    rolled += kFrame;
+    const float done = (strip.LocalPosition().y - start) / (end - start);
+    if (first < 0) first = done;
+    EXPECT_GE(done, -0.001f) << rolled;
+    furthest = std::max(furthest, done);
+  }
+  EXPECT_LT(first, 0.2f);
+  EXPECT_GT(furthest, 1.01f);
+  EXPECT_LT(furthest, 1.04f);
+  EXPECT_NEAR(rolled, 2.0, 0.1);
+  EXPECT_NEAR(strip.LocalPosition().y, end, 0.01f);
+
+  // Opening the shut box shows it open at once.
+  Tap("Box/box0/Box");
+  TakeReward();
+  EXPECT_TRUE(In("Box/box0/BoxOpen").ActiveSelf());
+  EXPECT_FALSE(In("Box/box0/Box").ActiveSelf());
+  ExpectBalancesMatch();
+}
+
 // A match task's way out of the welfare centre goes to the match hall, for which the lobby slides its bars away as its
 // own button does. The task panel asks for it on the bus: the match task's row lies below the panel's view.
 TEST_F(Welfare, TheWayToTheMatchHallMakesTheLobbyGiveWay) {
@@ -177,6 +423,11 @@ TEST_F(Welfare, TheWayToTheMatchHallMakesTheLobbyGiveWay) {
   Bus().SendMessage(msg_type::CLIENT_WELFARE_GOTOOTHER, {}, Value(kMatchHall));
   AwaitScreen(enum_ui_type::ArenaUI);
   EXPECT_FALSE(IsOpen(enum_ui_type::WelfareUI));
+  // It joins the fishing group for the match hall.
+  const auto asked = Server().Received<kxproto::CLGTAccessServiceReq>();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().group_id, 1);
+  EXPECT_EQ(asked.back().action, 1);
   Pass(1);
   EXPECT_GT(top.LocalPosition().y, top_rest) << "the lobby's top bar stays in the match hall's way";
 }
