@@ -70,10 +70,10 @@ void InvestCostPanelCtrl::RefButton() {
     Child("TextGet").SetLocalPosition(Vec2(0, 0));
     return Hide("IconPrice");
   }
-  if (global.RechargeByItemConfig.empty() || global.RechargeByItemConfig[0].ItemCount <= 0) {
+  if (global.RechargeByItemConfig.empty() || global.RechargeByItemConfig.at(0).ItemCount <= 0) {
     return log::Error("以物代款的配置缺失");
   }
-  const ItemInfo& payment = global.RechargeByItemConfig[0];
+  const ItemInfo& payment = global.RechargeByItemConfig.at(0);
   SetText("TextGet", Format("{0} x ", invest_rules::ItemsForPrice(global.InvestCostRechargePrice, payment.ItemCount)));
   Show("IconPrice");
   ShowItemIcon(Image("IconPrice"), payment.Key());
