@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/tables/item_table.h"
 #include "content/tables/language_tables.h"
 #include "content/tables/progress_tables.h"
 #include "engine/widgets/image.h"
@@ -275,7 +276,75 @@ TEST_F(Wheel, NoSpinsLeftAsksNothing) {
   EXPECT_EQ(Text(At("bg/Frequency/Font").Path()), "今日剩余0次");
   Tap(At("bg/Turntable/ConfirmButton"));
   AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "今日抽奖次数已达上限");
+  EXPECT_EQ(Text("MessageBoxUI/txtCountdown"), "(10秒过后自动关闭)");
   EXPECT_TRUE(Server().Received<kxproto::CLPFActVipWheelReq>().empty());
+}
+
+// Each segment shows its row's prize; a spin turns the wheel clockwise by three turns and more, straight onto the
+// segment that the server names, the first and the last among them, by at most one turn more, with its glow while it
+// turns; and the wheel
+// starts again at its first segment each time it opens.
+TEST_F(Wheel, EachSegmentShowsItsPrizeAndASpinLandsOnTheServersSegment) {
+  ToScreen("btnLuckyDraw", enum_ui_type::VIPLottery);
+  // The screen is made again when it opens again.
+  const auto wheel = [&]() -> Node& { return At("bg/Turntable/Turntable"); };
+  ASSERT_EQ(wheel().ChildCount(), 10);
+  for (int index = 0; index < wheel().ChildCount(); ++index) {
+    const auto row = TVipWheelHelper::LastWhere([index](const TVipWheel& segment) { return segment.Id == index + 1; });
+    ASSERT_NE(row, nullptr);
+    Node& segment = wheel().ChildAt(index);
+    EXPECT_EQ(segment.Child("Font").Require<ui::Label>().Text(), vorn_helper::NumberFormat(row->Item.ItemCount, 0))
+        << index;
+    EXPECT_EQ(segment.Child("Icon").Require<ui::Image>().Picture(), ItemIconPath(ItemRow(row->Item.Key())->Icon))
+        << index;
+  }
+  for (const int segment : {1, 10, 2}) {
+    SCOPED_TRACE(segment);
+    // The server's choice, whatever its draw would be.
+    Server().Answer<kxproto::CLPFActVipWheelReq>({.reward_id = segment});
+    // The angle read each frame is within a turn, so the turn is summed frame by frame.
+    float last = wheel().LocalEuler().z;
+    float turned = 0;
+    Tap(At("bg/Turntable/ConfirmButton"));
+    for (double spun = 0; !IsOpen(enum_ui_type::AwardUI) && spun < 10; spun += kFrame) {
+      Step();
+      const float step = std::remainder(wheel().LocalEuler().z - last, 360.0f);
+      turned += step;
+      last = wheel().LocalEuler().z;
+      if (std::abs(spun - 1) < kFrame / 2) {
+        EXPECT_TRUE(At("objStartEff").ActiveSelf());
+      }
+    }
+    AwaitScreen(enum_ui_type::AwardUI);
+    EXPECT_FALSE(At("objStartEff").ActiveSelf());
+    EXPECT_LE(turned, -1080.0f);
+    EXPECT_GE(turned, -1080.0f - 360.0f - 0.5f);
+    float rest = std::fmod(-wheel().LocalEuler().z, 360.0f);
+    if (rest < 0) rest += 360;
+    EXPECT_NEAR(rest, 36.0f * static_cast<float>(segment - 1), 0.01f);
+    TakeReward();
+    if (segment != 10) continue;
+    // Opened again, it starts on its first segment.
+    Tap(At("btnRelease"));
+    Await("the wheel to close", [&] { return !IsOpen(enum_ui_type::VIPLottery); });
+    Pass(1);
+    Tap("btnLuckyDraw");
+    AwaitScreen(enum_ui_type::VIPLottery);
+    EXPECT_FLOAT_EQ(wheel().LocalEuler().z, 0);
+  }
+}
+
+// A refused spin lets the wheel be spun again.
+TEST_F(Wheel, ARefusedSpinMayBeTriedAgain) {
+  ToScreen("btnLuckyDraw", enum_ui_type::VIPLottery);
+  Server().Refuse<kxproto::CLPFActVipWheelReq>(1);
+  Tap(At("bg/Turntable/ConfirmButton"));
+  Await("the refusal", [&] { return Server().Received<kxproto::CLPFActVipWheelReq>().size() == 1; });
+  Pass(1);
+  Tap(At("bg/Turntable/ConfirmButton"));
+  Await("the second spin", [&] { return Server().Received<kxproto::CLPFActVipWheelReq>().size() == 2; });
+  AwaitScreen(enum_ui_type::AwardUI);
 }
 
 }  // namespace

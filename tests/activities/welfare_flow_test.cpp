@@ -140,6 +140,10 @@ TEST_F(Welfare, TabsWithNothingLeftAreHidden) {
   EXPECT_TRUE(Tab(1).ActiveSelf());
   EXPECT_EQ(TabsOn(), "01000");
   EXPECT_EQ(PanelsShown(), "01000");
+  // An answer about the achievements finds no panel of theirs to draw, and leaves the sign-in shown.
+  Achievements().SendTaskAchieveQueryReq();
+  Pass(0.5);
+  EXPECT_EQ(PanelsShown(), "01000");
 }
 
 // Answers that come while the centre is open draw its dots and rows again: the tasks' and the achievements' queries,
@@ -364,6 +368,7 @@ TEST_F(Welfare, PastLuckyNumbersStandAndTodaysRollsForTwoSeconds) {
   Server().GetRoster().Newcomer().State<sandbox::HallQueriesFeature::LuckyNumbers>() = {.days = {3, 15}};
   ToWelfare();
   ShowTab(3);
+  EXPECT_TRUE(DotShown(3));
   EXPECT_EQ(Text(In("txtNumber_0").Path()), "3");
   EXPECT_EQ(Text(In("txtNumber_1").Path()), "5");
   // Today's slot holds the strip of 0 to 9 three times and a last 0, and shows no digit of its own.
@@ -405,11 +410,16 @@ TEST_F(Welfare, PastLuckyNumbersStandAndTodaysRollsForTwoSeconds) {
   EXPECT_NEAR(rolled, 2.0, 0.1);
   EXPECT_NEAR(strip.LocalPosition().y, end, 0.01f);
 
-  // Opening the shut box shows it open at once.
+  // Opening the shut boxes shows each open at once.
   Tap("Box/box0/Box");
   TakeReward();
   EXPECT_TRUE(In("Box/box0/BoxOpen").ActiveSelf());
   EXPECT_FALSE(In("Box/box0/Box").ActiveSelf());
+  Pass(kClickLockSeconds);
+  Tap("Box/box2/Box");
+  TakeReward();
+  // With today's digit drawn and every box of a digit open, nothing is left to do today.
+  EXPECT_FALSE(DotShown(3));
   ExpectBalancesMatch();
 }
 
