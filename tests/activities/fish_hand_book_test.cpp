@@ -2,9 +2,12 @@
 // page, and a fish's story on a tap.
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "activities/fish_book_item.h"
 #include "activities/fish_hand_book_ui.h"
+#include "content/tables/fish_tables.h"
+#include "engine/widgets/toggle.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/fish_hand_book_ui.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
@@ -38,12 +41,33 @@ TEST_F(FishBook, TheRoomsFishByKindAndTheirStories) {
   Pass(0.6);
   Tap("btnFishBook");
   AwaitScreen(enum_ui_type::FishHandBookUI);
+  // The page arrows sway out by ten and back every 0.35 s, the left one to the left and the right one to the right,
+  // for as long as the book is open.
+  const float left_rest = At("btnPageLeft").LocalPosition().x;
+  const float right_rest = At("btnPageRight").LocalPosition().x;
+  for (const auto& [seconds, out] :
+       {std::pair(0.35, 1.0f), std::pair(0.35, 0.0f), std::pair(2.1, 0.0f), std::pair(0.35, 1.0f)}) {
+    Pass(seconds);
+    EXPECT_NEAR(At("btnPageLeft").LocalPosition().x, left_rest - 10 * out, 0.6f) << seconds;
+    EXPECT_NEAR(At("btnPageRight").LocalPosition().x, right_rest + 10 * out, 0.6f) << seconds;
+  }
   Pass(1);
   const int common = Expected(1);
   ASSERT_GT(common, 0);
   EXPECT_EQ(Shown(), std::min(common, FishHandBookUI::kPerPage));
   EXPECT_EQ(At("rectLRPage").ActiveSelf(), common > FishHandBookUI::kPerPage);
+  EXPECT_TRUE(At("togPicPage0").Require<ui::Toggle>().IsOn());
   Screenshot("FishHandBookUI_common");
+  if (common > FishHandBookUI::kPerPage) {
+    // The next page holds the rest, and the arrow back returns to the first.
+    Tap(At("btnPageRight"));
+    Pass(1);
+    EXPECT_EQ(Shown(), std::min(common - FishHandBookUI::kPerPage, FishHandBookUI::kPerPage));
+    Pass(kClickLockSeconds);
+    Tap(At("btnPageLeft"));
+    Pass(1);
+    EXPECT_EQ(Shown(), FishHandBookUI::kPerPage);
+  }
 
   Tap(At("togPicPage1"));
   Pass(1);
@@ -61,10 +85,21 @@ TEST_F(FishBook, TheRoomsFishByKindAndTheirStories) {
   Node& first = At("rectFishContent").ChildAt(0);
   Tap(first);
   EXPECT_TRUE(At("Details").ActiveInHierarchy());
-  EXPECT_FALSE(Text(At("Details/Name").Path()).empty());
+  const int32_t bonus = fish_book_rules::Grouped(TFishHelper::Rows(), Sys().room_config_id).at(2).front()->Id;
+  const auto story = TFishDescribeHelper::GetRow(bonus);
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(Text(At("Details/Name").Path()), story->Name);
+  EXPECT_EQ(Text(At("Details/Function").Path()), story->SubHeading);
+  EXPECT_EQ(Text(At("Details/Text").Path()), story->Content);
   Screenshot("FishHandBookUI_story");
   Tap(At("Details"));
   EXPECT_FALSE(At("Details").ActiveInHierarchy());
+  // Back to the first tab, which shows its own fish again.
+  Pass(kClickLockSeconds);
+  Tap(At("togPicPage0"));
+  Pass(1);
+  EXPECT_EQ(Shown(), std::min(common, FishHandBookUI::kPerPage));
+  EXPECT_TRUE(At("togPicPage0").Require<ui::Toggle>().IsOn());
   ExpectBalancesMatch();
 }
 

@@ -1,8 +1,11 @@
 // Warhead composition, reached from the backpack by real taps: composing floors the count to the rate, splitting
 // gives the rate for each, and each ends with the client's warheads equal to the server's.
+#include <string>
+
 #include "activities/warhead_compose_ui.h"
 #include "content/tables/item_table.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "framework/core/ui_types/knapsack_ui.h"
@@ -102,6 +105,72 @@ TEST_F(Compose, SplittingGivesTheRateForEachAndThePairsWrap) {
   EXPECT_EQ(Held(kSilver), 18);
   EXPECT_EQ(Held(kBronze), 30);
   EXPECT_EQ(TextAt("InputDecompose"), "");
+  ExpectBalancesMatch();
+}
+
+// Each page steps through its own three pairs, shows the warheads of the pair it stands on and how many are held,
+// types in its own field and shows the other's figure at 0; a page opened anew starts on its first pair.
+TEST_F(Compose, EachPageStepsThroughItsOwnPairs) {
+  ToCompose();
+  const auto expect_pair = [&](bool composing, int pair) {
+    SCOPED_TRACE(testing::Message() << (composing ? "compose " : "split ") << pair);
+    const ItemKey lower{1, 6 + pair};
+    const ItemKey upper{1, 7 + pair};
+    EXPECT_EQ(PictureAt("ImgCompose"), IconOf(lower));
+    EXPECT_EQ(PictureAt("ImgDecompose"), IconOf(upper));
+    EXPECT_EQ(PictureAt("ImgCurWarheadContain"), IconOf(composing ? lower : upper));
+    EXPECT_EQ(TextAt("TextCurWarheadContain"), std::to_string(Held(composing ? lower : upper)));
+    EXPECT_EQ(At("InputCompose").ActiveSelf(), composing);
+    EXPECT_EQ(At("TextCompose").ActiveSelf(), !composing);
+    EXPECT_EQ(At("InputDecompose").ActiveSelf(), !composing);
+    EXPECT_EQ(At("TextDecompose").ActiveSelf(), composing);
+    EXPECT_EQ(TextAt(composing ? "TextDecompose" : "TextCompose"), "0");
+  };
+  for (const int pair : {0, 1, 2}) {
+    expect_pair(true, pair);
+    Type(At("InputCompose").Path(), "10");
+    Tap(At("BtnComposeUp"));
+  }
+  expect_pair(true, 0);
+  Tap(At("BtnComposeDown"));
+  expect_pair(true, 2);
+
+  Tap(At("ToggleGroup/togDecompose"));
+  Pass(0.5);
+  expect_pair(false, 0);
+  for (const int pair : {2, 1, 0}) {
+    Tap(At("BtnDecomposeDown"));
+    expect_pair(false, pair);
+  }
+  Tap(At("BtnDecomposeUp"));
+  expect_pair(false, 1);
+  // More than held is cut to what is held.
+  Type(At("InputDecompose").Path(), "99");
+  EXPECT_EQ(TextAt("InputDecompose"), std::to_string(Held({1, 8})));
+}
+
+// A count of none still goes to the server, which says why it refuses it; an empty field sends nothing.
+TEST_F(Compose, ACountOfNoneGoesOutAndAnEmptyFieldDoesNot) {
+  ToCompose();
+  for (const bool composing : {true, false}) {
+    SCOPED_TRACE(composing);
+    if (!composing) {
+      Tap(At("ToggleGroup/togDecompose"));
+      Pass(0.5);
+    }
+    const char* field = composing ? "InputCompose" : "InputDecompose";
+    const size_t before = Server().Received<kxproto::CLPFWarheadExchangeReq>().size();
+    At(field).Require<ui::InputField>().SetText("");
+    Tap(At("btnEnsure"));
+    Pass(1);
+    EXPECT_EQ(Server().Received<kxproto::CLPFWarheadExchangeReq>().size(), before);
+    Type(At(field).Path(), "0");
+    Tap(At("btnEnsure"));
+    Await("the count of none",
+          [&] { return Server().Received<kxproto::CLPFWarheadExchangeReq>().size() == before + 1; });
+    EXPECT_EQ(Server().Received<kxproto::CLPFWarheadExchangeReq>().back().item_count, 0);
+    Pass(1);
+  }
   ExpectBalancesMatch();
 }
 

@@ -232,6 +232,18 @@ TEST_F(Welfare, TheDaysAndTheWeeksPagesKeepTheirOwnTasksAndChests) {
   Pass(0.5);
   expect_page(0, "今日活跃", "30");
 
+  // The pulse goes on, out and back, for as long as the chest waits.
+  Pass(2.5);
+  float smallest = 2;
+  float largest = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    smallest = std::min(smallest, chest(0).LocalScale().x);
+    largest = std::max(largest, chest(0).LocalScale().x);
+  }
+  EXPECT_LT(smallest, 1.05f);
+  EXPECT_GT(largest, 1.15f);
+
   Tap(chest(0));
   TakeReward();
   ASSERT_EQ(Server().Received<kxproto::CLPFTaskFetchActiveRewardsReq>().size(), 1u);
@@ -240,6 +252,13 @@ TEST_F(Welfare, TheDaysAndTheWeeksPagesKeepTheirOwnTasksAndChests) {
   EXPECT_TRUE(chest(0).Child("imgOpened").ActiveSelf());
   EXPECT_FALSE(chest(0).Require<ui::Button>().Interactable());
   EXPECT_FLOAT_EQ(chest(0).LocalScale().x, 1.0f);
+  // The week's chests are its own rows of the table.
+  Tap(In("panelTask/togGroup/tog1"));
+  Pass(0.5);
+  Tap(chest(1));
+  TakeReward();
+  ASSERT_EQ(Server().Received<kxproto::CLPFTaskFetchActiveRewardsReq>().size(), 2u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFTaskFetchActiveRewardsReq>()[1].active_id, 6);
   ExpectBalancesMatch();
 }
 
