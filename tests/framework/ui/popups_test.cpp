@@ -407,6 +407,20 @@ TEST_F(Popups, ARepeatingNoticeWithoutIntervalShowsOnce) {
   EXPECT_FALSE(UI().FindUIByUIType(T::SystemNoticeUI));
 }
 
+// A repeating notice comes back at its interval once the marquee has closed, and opens it again.
+TEST_F(Popups, ARepeatingNoticeOpensTheMarqueeAgainAtItsInterval) {
+  const int64_t now = time_helper::GetServerSeconds();
+  Broadcast(12, Format(R"([9, {0}, 600, 20, "再来一次"])", now));
+  AwaitScreen(T::SystemNoticeUI);
+  Await(
+      "the marquee to close", [] { return !UI().FindUIByUIType(T::SystemNoticeUI); }, 30);
+  Await(
+      "the notice again", [this] { return UI().FindUIByUIType(T::SystemNoticeUI) && Text("txtNotice") == "再来一次"; },
+      30);
+  Await(
+      "the marquee to close again", [] { return !UI().FindUIByUIType(T::SystemNoticeUI); }, 30);
+}
+
 TEST_F(Popups, TheMarqueeMovesWithTheGamesPosition) {
   Broadcast(12, R"([3, 0, 600, 300, "位置"])");
   AwaitScreen(T::SystemNoticeUI);
