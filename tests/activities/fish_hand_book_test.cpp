@@ -58,20 +58,29 @@ TEST_F(FishBook, TheRoomsFishByKindAndTheirStories) {
   EXPECT_EQ(At("rectLRPage").ActiveSelf(), common > FishHandBookUI::kPerPage);
   EXPECT_TRUE(At("togPicPage0").Require<ui::Toggle>().IsOn());
   Screenshot("FishHandBookUI_common");
-  if (common > FishHandBookUI::kPerPage) {
-    // The next page holds the rest, and the arrow back returns to the first.
-    Tap(At("btnPageRight"));
-    Pass(1);
-    EXPECT_EQ(Shown(), std::min(common - FishHandBookUI::kPerPage, FishHandBookUI::kPerPage));
-    Pass(kClickLockSeconds);
-    Tap(At("btnPageLeft"));
-    Pass(1);
-    EXPECT_EQ(Shown(), FishHandBookUI::kPerPage);
-  }
+  ASSERT_GT(common, FishHandBookUI::kPerPage);
+  // The next page holds the rest, and the arrow back returns to the first; a tap on the tab shown keeps the page.
+  Tap(At("btnPageRight"));
+  Pass(1);
+  const int rest = std::min(common - FishHandBookUI::kPerPage, FishHandBookUI::kPerPage);
+  EXPECT_EQ(Shown(), rest);
+  Pass(kClickLockSeconds);
+  Tap(At("btnPageLeft"));
+  Pass(1);
+  EXPECT_EQ(Shown(), FishHandBookUI::kPerPage);
+  Pass(kClickLockSeconds);
+  Tap(At("btnPageRight"));
+  Pass(1);
+  Tap(At("togPicPage0"));
+  Pass(1);
+  EXPECT_EQ(Shown(), rest);
 
+  // Another tab starts on its first page; the bonus fish fit on one, with no arrows.
   Tap(At("togPicPage1"));
   Pass(1);
-  EXPECT_EQ(Shown(), std::min(Expected(2), FishHandBookUI::kPerPage));
+  ASSERT_LE(Expected(2), FishHandBookUI::kPerPage);
+  EXPECT_EQ(Shown(), Expected(2));
+  EXPECT_FALSE(At("rectLRPage").ActiveSelf());
   // The bonus fish fill the middle of the well, as far to the right as to the left.
   float left = 0, right = 0;
   for (const Ref<Node>& picture : At("rectFishContent").Children()) {

@@ -111,6 +111,8 @@ TEST_F(Compose, SplittingGivesTheRateForEachAndThePairsWrap) {
 // Each page steps through its own three pairs, shows the warheads of the pair it stands on and how many are held,
 // types in its own field and shows the other's figure at 0; a page opened anew starts on its first pair.
 TEST_F(Compose, EachPageStepsThroughItsOwnPairs) {
+  // Each warhead held a count of its own, so that a count shown for the wrong one shows.
+  for (const int sub_id : {7, 8, 9}) Server().GetRoster().Newcomer().items[{1, sub_id}] = sub_id;
   ToCompose();
   const auto expect_pair = [&](bool composing, int pair) {
     SCOPED_TRACE(testing::Message() << (composing ? "compose " : "split ") << pair);
