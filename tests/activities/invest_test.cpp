@@ -187,6 +187,48 @@ TEST_F(Invest, TheInsuranceShowsWhatTheServerSays) {
   Await("the second step", [&] { return At("AwardRoot/award1/effect").ActiveInHierarchy(); });
 }
 
+// The screen's two tabs show their own panel alone and light their own toggle alone, both ways; each tab's dot follows
+// what its panel has to fetch as contracts are signed and rewards fetched.
+TEST_F(Invest, EachTabShowsItsPanelAndItsDot) {
+  Server().GetRoster().Newcomer().State<sandbox::HallQueriesFeature::Investments>().gold_spent = 1'000'000;
+  ToScreen("btnInvestment", enum_ui_type::InvestUI);
+  const auto tabs = [&] {
+    return std::string(IsOn(At("togGun").Path()) ? "1" : "0") + (IsOn(At("togCost").Path()) ? "1" : "0") +
+           (At("NoviceInvest").ActiveSelf() ? "1" : "0") + (At("GoToSeaInsurance").ActiveSelf() ? "1" : "0");
+  };
+  const auto dots = [&] {
+    return std::string(At("togGun/RedDot").ActiveSelf() ? "1" : "0") + (At("togCost/RedDot").ActiveSelf() ? "1" : "0");
+  };
+  EXPECT_EQ(tabs(), "0101");
+  // Each dot is lit while its contract or last tier is still to be bought.
+  EXPECT_EQ(dots(), "11");
+  Tap(At("ButtonGet"));
+  PayByWechat();
+  TakeReward();
+  EXPECT_EQ(dots(), "11");
+  Tap(At("AwardRoot/award0"));
+  TakeReward();
+  EXPECT_EQ(dots(), "10");
+  Tap(At("togGun"));
+  Pass(0.5);
+  EXPECT_EQ(tabs(), "1010");
+  for (const char* tier : {"btnGet1", "btnGet2"}) {
+    Tap(At(tier));
+    PayByWechat();
+    TakeReward();
+    EXPECT_EQ(dots(), "10") << tier;
+  }
+  for (int slot = 0; slot < 5; ++slot) {
+    Tap(At(Format("BoxRoot/slot{0}", slot)));
+    TakeReward();
+  }
+  EXPECT_EQ(dots(), "00");
+  Tap(At("togCost"));
+  Pass(0.5);
+  EXPECT_EQ(tabs(), "0101");
+  ExpectBalancesMatch();
+}
+
 // The last box, of a single reward, lights and plays once the cannon reaches it, and is fetched by its own tap; a fresh
 // query while the panel is open draws the tiers and boxes again.
 TEST_F(Invest, TheLastBoxOfOneRewardIsFetchedAtItsCannon) {

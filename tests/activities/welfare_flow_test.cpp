@@ -1,5 +1,9 @@
 // The welfare centre by real taps from the lobby: each tab's action reaches the server, pays once, and leaves the
 // client's balances equal to the server's.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "base/format.h"
@@ -75,6 +79,10 @@ class Welfare : public test::FlowTest {
 
   Node& Row(std::string_view panel, int index) { return Find(Format("{0}/content", panel)).ChildAt(index); }
 
+  void AwaitToast(std::string_view text) {
+    Await(std::string("the toast ") + std::string(text),
+          [&] { return std::ranges::count(test::ToastsShown(), text) > 0; });
+  }
   bool TabOn(int tab) { return Tab(tab).Require<ui::Toggle>().IsOn(); }
   // Which of the five panels are made and shown, 1 for each, by the tabs' order.
   std::string PanelsShown() {
@@ -476,14 +484,42 @@ TEST_F(Welfare, ReliefIsPaidBelowTheLineOnly) {
   EXPECT_TRUE(DotShown(4));
   ShowTab(4);
   EXPECT_FALSE(Shown("txtHints"));
+  // A VIP player may claim five times a day.
+  EXPECT_EQ(Text("txtLeft"), "今日剩余5次");
   Screenshot("WelfareUI_relief");
+  // The rules open and close, and are closed again when the tab is shown again.
+  Tap(In("panelRelief/ButtonHelp"));
+  EXPECT_TRUE(In("panelRelief/Explain").ActiveSelf());
+  Tap(In("panelRelief/Explain/btnTipsClose"));
+  EXPECT_FALSE(In("panelRelief/Explain").ActiveSelf());
+  Pass(kClickLockSeconds);
+  Tap(In("panelRelief/ButtonHelp"));
+  ShowTab(1);
+  ShowTab(4);
+  EXPECT_FALSE(In("panelRelief/Explain").ActiveSelf());
   Tap("ButtonGet");
   EXPECT_EQ(TakeReward(), "3000");
   Pass(1);
-  // 3100 is above the line of 2000: the hint replaces the button.
+  // 3100 is above the line of 2000: the hint replaces the button, and one claim of the day is gone.
   EXPECT_EQ(Text("txtHints"), "没有达到领取要求");
+  EXPECT_FALSE(Shown("ButtonGet"));
+  EXPECT_EQ(Text("txtLeft"), "今日剩余4次");
   EXPECT_FALSE(DotShown(4));
   ExpectBalancesMatch();
+}
+
+// Gold that lifts the player above the line after the panel was drawn is checked again at the tap, which only says
+// why.
+TEST_F(Welfare, ReliefIsCheckedAgainAtTheTap) {
+  Server().GetRoster().Newcomer().gold = 100;
+  ToWelfare();
+  ShowTab(4);
+  Server().GetLedger().Add(Server().Player(), sandbox::Resource::Gold, 5'000);
+  Await("the gold", [&] { return Player().currency == 5'100; });
+  ASSERT_TRUE(Shown("ButtonGet"));
+  Tap("ButtonGet");
+  AwaitToast("没有达到领取要求");
+  EXPECT_TRUE(Server().Received<kxproto::CLPFReliefGoldFetchReq>().empty());
 }
 
 }  // namespace

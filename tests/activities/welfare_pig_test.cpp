@@ -10,6 +10,7 @@
 #include "engine/clip_player.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "framework/core/ui_types/welfare_pig_award_ui.h"
 #include "framework/core/ui_types/welfare_pig_ui.h"
 #include "framework/ui/touch_options.h"
@@ -200,6 +201,8 @@ TEST_F(GoldenPig, ARefusedSmashWinsNothingAndListsNothing) {
 }
 
 TEST_F(GoldenPig, TheLastFindIsTheGoldenPigWhichEndsTheRun) {
+  // A pig of gold that is no round sum, so that the list's figures show their places.
+  Server().GetRoster().Newcomer().State<sandbox::HallQueriesFeature::GoldenPig>() = {.welfare = 12'345};
   ToPig();
   TakeReward();
   Tap(Pig("ButtonGet"));
@@ -220,7 +223,16 @@ TEST_F(GoldenPig, TheLastFindIsTheGoldenPigWhichEndsTheRun) {
   Tap(Pig("ButtonGet"));
   AwaitScreen(enum_ui_type::WelfarePigAwardUI);
   Await("the total", [&] { return !Text("WelfarePigAwardUI/TxtTotal").empty(); });
-  EXPECT_EQ(Find("WelfarePigAwardUI/Content").ChildCount(), 5);
+  Node& rows = Find("WelfarePigAwardUI/Content");
+  ASSERT_EQ(rows.ChildCount(), 5);
+  // 12,345 doubled at each find: the first and the golden pig, and the run's 382,695, to two places of ten thousands.
+  EXPECT_EQ(rows.ChildAt(0).Child("Font").Require<ui::Label>().Text(), "1.23万");
+  EXPECT_EQ(rows.ChildAt(4).Child("Font").Require<ui::Label>().Text(), "19.75万");
+  EXPECT_EQ(Text("WelfarePigAwardUI/TxtTotal"), "38.27万");
+  // The golden pig's row shows its own picture and no star.
+  EXPECT_FALSE(rows.ChildAt(0).Child("PigIcon").Require<ui::Button>().Interactable());
+  EXPECT_TRUE(rows.ChildAt(4).Child("PigIcon").Require<ui::Button>().Interactable());
+  EXPECT_FALSE(rows.ChildAt(4).Child("StarRoot/star0").ActiveSelf());
   EXPECT_EQ(Server().Received<kxproto::CLPFWelfarePigSearchReq>().size(), searches);
   EXPECT_EQ(Server().Received<kxproto::CLPFWelfarePigQueryInfoReq>().size(), queries + 1);
   EXPECT_FALSE(Pig("ButtonGet").ActiveSelf());
