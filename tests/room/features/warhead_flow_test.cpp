@@ -197,20 +197,6 @@ TEST_F(WarheadFlow, AMarkerSitsOnEachGoldenFishAndTheOneTappedIsLockedAlone) {
   };
 
   Ref<NuclearBombUI> targeting = open();
-  for (int frame = 0; frame < 30; ++frame) {
-    Step();
-    const auto markers = active_markers(*targeting);
-    EXPECT_EQ(markers.size(), targets().size()) << "frame " << frame;
-    for (const Ref<Node>& marker : markers) EXPECT_TRUE(fish_under(*marker)) << "frame " << frame;
-  }
-  Pass(9.1);
-  EXPECT_TRUE(IsOpen(enum_ui_type::NuclearBombUI));
-  Await(
-      "the targeting to end", [&] { return !IsOpen(enum_ui_type::NuclearBombUI); }, 0.5);
-  EXPECT_TRUE(Server().Received<kxproto::CLFRWarheadLockReq>().empty());
-
-  Pass(1);
-  targeting = open();
   Step();
   const auto markers = active_markers(*targeting);
   ASSERT_GE(markers.size(), 2u);
@@ -223,13 +209,44 @@ TEST_F(WarheadFlow, AMarkerSitsOnEachGoldenFishAndTheOneTappedIsLockedAlone) {
   EXPECT_EQ(active_markers(*targeting), std::vector<Ref<Node>>{tapped});
   EXPECT_EQ(tapped->Require<ClipPlayer>().CurrentClip(), "lock");
   const std::string count = Text("TextCountDown");
-  Pass(0.85);
-  EXPECT_EQ(Text("TextCountDown"), count) << "the count down stops";
+  for (int frame = 0; frame < 50; ++frame) {
+    Step();
+    EXPECT_EQ(Text("TextCountDown"), count) << "the count down stops";
+  }
   EXPECT_LT(glm::distance(Vec2(tapped->Position()), Vec2(chosen->GetNode().Position())), 0.01f) << "the marker follows";
   EXPECT_TRUE(Server().Received<kxproto::CLFRWarheadLockReq>().empty()) << "within the lock's second";
   Await(
       "the lock", [&] { return !Server().Received<kxproto::CLFRWarheadLockReq>().empty(); }, 0.5);
   EXPECT_EQ(Server().Received<kxproto::CLFRWarheadLockReq>().back().fish_id, chosen_id);
+  Await("the targeting to close", [&] { return !IsOpen(enum_ui_type::NuclearBombUI); });
+
+  // Again, left alone: the markers follow the golden fish as they come and go, and the tenth second ends it.
+  rooms.Summon(Server().Player(), kGoldenCarp);
+  Await(
+      "a golden fish on screen", [&] { return !targets().empty(); }, 60);
+  Pass(1);
+  const size_t locks = Server().Received<kxproto::CLFRWarheadLockReq>().size();
+  targeting = open();
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    const auto shown = active_markers(*targeting);
+    EXPECT_EQ(shown.size(), targets().size()) << "frame " << frame;
+    for (const Ref<Node>& marker : shown) EXPECT_TRUE(fish_under(*marker)) << "frame " << frame;
+  }
+  kxproto::CLFRFishRemoveNtf gone{.seat_id = rooms.SeatOf(Server().Player())};
+  for (const Ref<FishBase>& fish : targets()) gone.fish_ids.push_back(fish->fish_id);
+  gone.len = static_cast<decltype(gone.len)>(gone.fish_ids.size());
+  Server().Push(gone);
+  Await("the golden fish gone", [&] { return targets().empty(); });
+  Step();
+  EXPECT_TRUE(active_markers(*targeting).empty()) << "no marker stays where its fish was";
+  Await(
+      "the last second", [&] { return Text("TextCountDown") == "（1秒）后自动取消发射"; }, 11);
+  Pass(0.9);
+  EXPECT_TRUE(IsOpen(enum_ui_type::NuclearBombUI));
+  Await(
+      "the targeting to end", [&] { return !IsOpen(enum_ui_type::NuclearBombUI); }, 0.3);
+  EXPECT_EQ(Server().Received<kxproto::CLFRWarheadLockReq>().size(), locks);
 }
 
 TEST_F(WarheadFlow, OnlyACountTheFieldShowsAndTheRequestCanCarryIsFired) {
