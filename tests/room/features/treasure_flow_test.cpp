@@ -244,6 +244,7 @@ TEST_F(TreasureFlow, TheObjectsFallInTurnAndTheFirstOneStruckPaysItsMultiple) {
     EXPECT_EQ(text->Require<ui::Label>().Text(), Format("+{0}", row->Multiple));
     EXPECT_EQ(Vec2(text->LocalPosition()), at);
     EXPECT_FLOAT_EQ(text->LocalScale().x, 0.6f);
+    EXPECT_FLOAT_EQ(text->Alpha(), 1);
     EXPECT_EQ(Vec2(effect->LocalPosition()), at);
     Pass(0.2);
     EXPECT_GT(text->LocalPosition().y, at.y + 20) << "the amount rises";
@@ -272,6 +273,9 @@ TEST_F(TreasureFlow, TheObjectsFallInTurnAndTheFirstOneStruckPaysItsMultiple) {
   // A second after the time is out the destroyed objects go; the result stays three seconds.
   Pass(0.9);
   EXPECT_TRUE(Server().Received<kxproto::CLFRTreasureGameBalanceReq>().empty());
+  Await(
+      "the destroyed objects sent", [&] { return !Server().Received<kxproto::CLFRTreasureGameBalanceReq>().empty(); },
+      0.3);
   AwaitShown("AgateResultUI");
   EXPECT_EQ(Server().Received<kxproto::CLFRTreasureGameBalanceReq>().size(), 1u);
   EXPECT_EQ(Text("AgateResultUI/GoldShow/Text"),

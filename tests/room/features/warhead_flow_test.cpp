@@ -196,8 +196,9 @@ TEST_F(WarheadFlow, AMarkerSitsOnEachGoldenFishAndTheOneTappedIsLockedAlone) {
     return nullptr;
   };
 
+  // Tapped halfway through a second of the count down, which would have ticked within the lock's second.
   Ref<NuclearBombUI> targeting = open();
-  Step();
+  Pass(0.5);
   const auto markers = active_markers(*targeting);
   ASSERT_GE(markers.size(), 2u);
   const Ref<Node> tapped = markers[1];
