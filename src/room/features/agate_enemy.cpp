@@ -72,7 +72,8 @@ void AgateEnemy::Hit() {
     text->SetLocalPosition(Vec2(at.x, at.y));
     text->SetLocalScale(kTextScale);
     text->SetAlpha(1);
-    if (const Ref<Node> label = text->FindDeep("Text")) label->Require<ui::Label>().SetText(Format("+{0}", multiple));
+    // The amount's template is the label itself.
+    if (const Ref<ui::Label> label = text->Get<ui::Label>()) label->SetText(Format("+{0}", multiple));
     Animate(*text).MoveLocalY(at.y + kTextRise, kTextSeconds);
     owner.Invoke(kTextSeconds, [text] {
       if (text) Pools().Unspawn(text);

@@ -1,11 +1,15 @@
 // The bonus-pool draw in a normal room: the pages of the levels, the bar of each, and one whole draw whose prize the
 // server decides, with one request however many cards are tapped, also when the server refuses it.
 #include "account/game_player.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/toggle.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/fish_free_draw_ui.h"
+#include "framework/core/ui_types/fish_hand_book_ui.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
+#include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/seat.h"
 #include "room/features/bonus_draw_rules.h"
@@ -34,6 +38,9 @@ class BonusDrawFlow : public test::FlowTest {
     Await("the pool", [&] { return Hall().BonusPoolGold() == pool && Hall().BonusCountFish() == fish; });
     // The pool's panel opens by itself once a draw can be had; else its button opens it.
     Pass(1);
+    TapFreeDraw();
+  }
+  void TapFreeDraw() {
     if (Find("btnFreeDraw").LocalScale().x < 0.5f) {
       Tap("btnChouHuaFei");
       Pass(1);
@@ -44,6 +51,35 @@ class BonusDrawFlow : public test::FlowTest {
 
   static FishingMainModule& Hall() { return *ModuleManager::Instance().Get<FishingMainModule>(); }
   static FishFreeDrawUI& Draw() { return *UI().FindUI<FishFreeDrawUI>(); }
+
+  bool TabOn(int32_t page) const { return Find(Format("togCut{0}", page)).Require<ui::Toggle>().IsOn(); }
+  // The prizes of a page, in the order of the table's sub-ids, as its cards should show them.
+  static std::vector<std::pair<std::string, std::string>> PrizesOf(int32_t page) {
+    std::vector<std::shared_ptr<TFishBonusReward>> rows;
+    for (const auto& row : TFishBonusRewardHelper::Rows()) {
+      if (row->Id == page + 1) rows.push_back(row);
+    }
+    std::ranges::sort(rows, {}, &TFishBonusReward::SubId);
+    std::vector<std::pair<std::string, std::string>> prizes;
+    for (const auto& row : rows)
+      prizes.emplace_back(ItemName({row->Item.ItemID, row->Item.ItemSubID}), Format("x{0}", row->Item.ItemCount));
+    return prizes;
+  }
+  std::vector<std::pair<std::string, std::string>> CardTexts() const {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const Ref<Node>& card : Cards())
+      shown.emplace_back(card->Child("txtName").Require<ui::Label>().Text(),
+                         card->Child("txtCount").Require<ui::Label>().Text());
+    return shown;
+  }
+  void AwaitCardsGrown() {
+    Await("the cards to have grown", [&] {
+      const auto cards = Cards();
+      return cards.size() == 6 && std::ranges::all_of(cards, [](const Ref<Node>& card) {
+               return std::abs(card->LocalScale().x - 1) < 1e-4f;
+             });
+    });
+  }
 
   std::vector<Ref<Node>> Cards() const {
     std::vector<Ref<Node>> cards;
@@ -63,6 +99,9 @@ TEST_F(BonusDrawFlow, ADrawOfTheLevelReachedTurnsUpTheServersPrizeWithOneRequest
   EXPECT_EQ(Text("txtPoolType"), "黄金抽奖");
   EXPECT_EQ(Text("txtSliderCount"), "60000/200000");
   EXPECT_EQ(Text("txtPoolGoldCount"), "60000");
+  EXPECT_FLOAT_EQ(Find("imgSliderFill").Require<ui::Image>().FillAmount(), 0.3f);
+  EXPECT_TRUE(TabOn(2));
+  EXPECT_TRUE(Find("selectFishHint").Require<ui::Button>().Interactable());
   Await("the cards", [&] { return Cards().size() == 6; });
 
   // A lower page says a higher level is reached; a higher one leads to the handbook, towards its own level.
@@ -84,6 +123,14 @@ TEST_F(BonusDrawFlow, ADrawOfTheLevelReachedTurnsUpTheServersPrizeWithOneRequest
   EXPECT_TRUE(Draw().IsDrawing());
   Tap("togCut1");
   EXPECT_EQ(Draw().CurPage(), 2) << "no page changes during a draw";
+  EXPECT_TRUE(TabOn(2));
+  EXPECT_FALSE(TabOn(1));
+  Step();
+  EXPECT_EQ(test::ToastsShown(), std::vector<std::string>{"正在抽奖，请稍后"});
+  Pass(5.1);
+  Tap("btnStartAndCheck");
+  Step();
+  EXPECT_EQ(test::ToastsShown(), std::vector<std::string>{"正在抽奖，请稍后"}) << "a draw is not started twice";
   Await("the shuffle", [&] {
     const auto cards = Cards();
     return std::ranges::all_of(cards,
@@ -93,6 +140,11 @@ TEST_F(BonusDrawFlow, ADrawOfTheLevelReachedTurnsUpTheServersPrizeWithOneRequest
   const auto cards = Cards();
   Tap(*cards[4]);
   Tap(*cards[1]);
+  // The prize is written on the picked card as it turns up, which does not grow again.
+  Await("the prize on the card", [&] {
+    return cards[4]->Child("txtCount").Require<ui::Label>().Text() == Format("x{0}", Hall().GetBonusItem().ItemCount);
+  });
+  EXPECT_FLOAT_EQ(cards[4]->LocalScale().x, 1);
   AwaitScreen(enum_ui_type::AwardUI);
   Screenshot("FishFreeDrawUI_prize");
   EXPECT_EQ(Server().Received<kxproto::CLFRBonusWheelReq>().size(), 1u);
@@ -145,6 +197,103 @@ TEST_F(BonusDrawFlow, ARefusedDrawSendsNoSecondRequestAndClosesWithoutAPrize) {
   Tap("FishFreeDrawUI/btnRelease");
   Await("the draw to close", [&] { return !IsOpen(enum_ui_type::FishFreeDrawUI); });
   EXPECT_EQ(Server().Received<kxproto::CLFRBonusWheelReq>().size(), 1u);
+}
+
+// Each page shows its level's six prizes in the order of the table, growing in on a grid of three columns and two
+// rows; a page left before its cards are all filled leaves none of its prizes behind.
+TEST_F(BonusDrawFlow, EachPageShowsItsOwnPrizesOnItsGrid) {
+  OpenDraw(60'000, 5);
+  AwaitCardsGrown();
+  EXPECT_EQ(CardTexts(), PrizesOf(2));
+  EXPECT_EQ(Find("rectItemParent").ChildCount(), 6) << "no card beyond the prizes";
+  const std::vector<Vec2> grid = {{-230, 145}, {0, 145}, {230, 145}, {-230, -145}, {0, -145}, {230, -145}};
+  const auto cards = Cards();
+  for (size_t i = 0; i < grid.size(); ++i) EXPECT_EQ(Vec2(cards[i]->LocalPosition()), grid[i]) << "card " << i;
+
+  for (const int32_t page : {0, 5, 3}) {
+    Tap(Format("togCut{0}", page));
+    Step();
+    EXPECT_LT(Cards().front()->LocalScale().x, 1) << "the first card grows in on page " << page;
+    AwaitCardsGrown();
+    EXPECT_EQ(CardTexts(), PrizesOf(page)) << "page " << page;
+  }
+  Tap("togCut0");
+  Step();
+  Tap("togCut4");
+  AwaitCardsGrown();
+  Pass(0.5);
+  EXPECT_EQ(CardTexts(), PrizesOf(4)) << "the page left half filled";
+}
+
+// The pool growing while the screen is open redraws its header on the page shown, and the page of the level reached
+// starts the draw; a page above it leads to the fish handbook instead, and asks nothing.
+TEST_F(BonusDrawFlow, ThePoolGrowingWhileOpenRedrawsTheHeaderAndAHigherPageLeadsToTheHandbook) {
+  OpenDraw(60'000, 5);
+  Server().Get<sandbox::BonusPoolFeature>().Set(Server().Player(), 250'000, 5);
+  Await("the pool", [&] { return Text("txtPoolGoldCount") == "250000"; });
+  EXPECT_EQ(Draw().PoolLevel(), 4);
+  EXPECT_EQ(Draw().CurPage(), 2);
+  EXPECT_TRUE(Shown("imgHighLevel"));
+  Tap("togCut3");
+  Step();
+  EXPECT_EQ(Text("txtStartAndCheck"), "抽奖");
+  EXPECT_EQ(Text("txtSliderCount"), "250000/600000");
+  Tap("togCut4");
+  Step();
+  EXPECT_EQ(Text("txtStartAndCheck"), "查看奖金鱼");
+  Pass(0.5);
+  Tap("btnStartAndCheck");
+  AwaitScreen(enum_ui_type::FishHandBookUI);
+  Await("the draw to close", [&] { return !IsOpen(enum_ui_type::FishFreeDrawUI); });
+  EXPECT_TRUE(Server().Received<kxproto::CLFRBonusWheelReq>().empty());
+}
+
+// The card picked turns up what the server gives, whatever the page showed on it.
+TEST_F(BonusDrawFlow, ThePickedCardTurnsUpWhatTheServerGives) {
+  OpenDraw(60'000, 5);
+  Await("the cards", [&] { return Cards().size() == 6; });
+  Pass(0.5);
+  Tap("btnStartAndCheck");
+  Await("the shuffle", [&] {
+    const auto cards = Cards();
+    return std::ranges::all_of(cards,
+                               [](const Ref<Node>& card) { return card->Require<FishFreeDrawItem>().IsShuffled(); });
+  });
+  Pass(0.6);
+  Server().Answer<kxproto::CLFRBonusWheelReq>({.item = {.item_id = 0, .item_sub_id = 1, .item_count = 4'321}});
+  const Ref<Node> card = Cards()[3];
+  Tap(*card);
+  AwaitScreen(enum_ui_type::AwardUI);
+  EXPECT_EQ(card->Child("txtCount").Require<ui::Label>().Text(), "x4321");
+  EXPECT_EQ(card->Child("txtName").Require<ui::Label>().Text(), ItemName(kDiamondItem));
+}
+
+// The prize of a draw whose screen was closed before the reply reaches the next screen, which was not asked: it
+// turns up no card and stays open.
+TEST_F(BonusDrawFlow, AReplyToAClosedScreensDrawLeavesTheNextOneAlone) {
+  OpenDraw(60'000, 5);
+  Await("the cards", [&] { return Cards().size() == 6; });
+  Pass(0.5);
+  Tap("btnStartAndCheck");
+  Await("the shuffle", [&] {
+    const auto cards = Cards();
+    return std::ranges::all_of(cards,
+                               [](const Ref<Node>& card) { return card->Require<FishFreeDrawItem>().IsShuffled(); });
+  });
+  Pass(0.6);
+  Server().Hold<kxproto::CLFRBonusWheelReq>();
+  Tap(*Cards()[0]);
+  Await("the request", [&] { return Server().Received<kxproto::CLFRBonusWheelReq>().size() == 1; });
+  Tap("FishFreeDrawUI/btnRelease");
+  Await("the draw to close", [&] { return !IsOpen(enum_ui_type::FishFreeDrawUI); });
+  Pass(1);
+  TapFreeDraw();
+  Server().Release<kxproto::CLFRBonusWheelReq>();
+  Await("the prize", [&] { return Hall().BonusPoolGold() == 0; });
+  Pass(1);
+  EXPECT_TRUE(IsOpen(enum_ui_type::FishFreeDrawUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI));
+  EXPECT_FALSE(Draw().IsDrawing());
 }
 
 TEST_F(BonusDrawFlow, TooFewBonusFishShowTheCatchesStillWanted) {

@@ -383,6 +383,46 @@ TEST_F(MatchFlow, AFullMatchShowsEveryOtherSeatsBoxesOnTheScreen) {
   }
 }
 
+// The seats of a match room: the own seat counts its integral and shots on the match's own panel, every other seat
+// shows its shots left in its box, and only the prize match shows the coins.
+class MatchSeats : public MatchFlow, public testing::WithParamInterface<bool> {};
+
+TEST_P(MatchSeats, TheOwnSeatCountsOnTheMatchsPanelAndTheOthersShowTheirShots) {
+  const bool free = GetParam();
+  Server().Player().max_gun_value = 1000;
+  EnterLobby();
+  EnterMatchRoom(free ? kFree : kPrize);
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  const auto area = [](int32_t seat) { return "site" + std::to_string(seat); };
+  Await("every seat taken", [&] {
+    for (int32_t seat = 0; seat < 4; ++seat) {
+      if (!Find(area(seat)).Child("PlayerData").ActiveInHierarchy()) return false;
+    }
+    return true;
+  });
+  const RoomPlayerPtr self = Room().Playerself();
+  const int32_t own = self->GetClientSeat();
+  EXPECT_TRUE(Shown("rectRewardRoom"));
+  self->DeltaGameIntegral(1'234 - self->game_integral);
+  EXPECT_EQ(Text("txtRewardIntegral"), "1234");
+  self->DeltaBulletsLeft(56 - self->bullets_left);
+  EXPECT_EQ(Text("txtRewardBullet"), "56");
+  EXPECT_FALSE(Find(area(own) + "/txtBullet").Parent()->ActiveSelf()) << "the own shots are on the panel";
+  for (int32_t seat = 0; seat < 4; ++seat) {
+    EXPECT_EQ(Find(area(seat) + "/txtGold").Parent()->ActiveSelf(), !free) << "the coins' box of seat " << seat;
+    if (seat == own) continue;
+    EXPECT_TRUE(Find(area(seat) + "/txtBullet").Parent()->ActiveSelf()) << "the shots' box of seat " << seat;
+    for (const RoomPlayerPtr& player : Room().RoomPlayerList()) {
+      if (player->GetClientSeat() != seat) continue;
+      player->DeltaBulletsLeft(12 - player->bullets_left);
+      EXPECT_EQ(Text(area(seat) + "/txtBullet"), "12") << seat;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeAndPrize, MatchSeats, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Free" : "Prize"; });
+
 // A match whose gun value is still locked says so and changes nothing the room the player sits in would read.
 TEST_F(MatchFlow, ALockedMatchSetsNeitherTheRoomNorTheMatchTypeAndSendsNothing) {
   Server().Player().max_gun_value = 50;

@@ -1,17 +1,25 @@
 // The treasure game as the player meets it: the own catch of the treasure crab, the foreshow, the ready banner, forty
 // seconds of shooting at the falling objects, the server's result; and a game closed early, which celebrates
 // nothing and gives the room its seat back.
+#include <map>
+#include <vector>
+
 #include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "base/object.h"
+#include "content/tables/fish_tables.h"
 #include "engine/screen.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
 #include "framework/core/ui_types/agate_main_ui.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
+#include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/treasure.h"
+#include "room/features/agate_enemy.h"
 #include "room/features/agate_main_ui.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/bullet_spawn.h"
@@ -119,6 +127,163 @@ TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) 
   EXPECT_EQ(celebrations, 1);
   EXPECT_FALSE(Room().is_enter_treasure);
   test::ExpectSeatFiresAndSettles(*this);
+}
+
+// One game watched without a shot: the cannon of the own gun, the banner's times, the objects falling one by one from
+// the top and leaving at the bottom, the first object struck by hand (a hit high up counts nothing, low down each
+// hit drains its bar, the last one destroys it where it was and pays its multiple), and the result's own times.
+TEST_F(TreasureFlow, TheObjectsFallInTurnAndTheFirstOneStruckPaysItsMultiple) {
+  CatchTheCrab();
+  AgateMainUI& game = *UI().FindUI<AgateMainUI>();
+  const std::vector<int8_t> kinds = *Room().GetTreasureObjectArr();
+  ASSERT_GE(kinds.size(), 2u);
+  Node& mount = Find("AgateMain/fishingSiteSelf_Agate/rotate");
+  ASSERT_EQ(mount.ChildCount(), 1);
+  const Node& cannon = mount.ChildAt(0);
+  EXPECT_EQ(cannon.Name(), Format("Canno_{0:d2}(Clone)", Room().Playerself()->canno_id - 1));
+  EXPECT_FLOAT_EQ(cannon.LocalScale().x, 0.85f);
+  EXPECT_EQ(Vec2(cannon.LocalPosition()), Vec2(0));
+  EXPECT_EQ(cannon.LocalEuler(), Vec3(0));
+  EXPECT_EQ(Find("AgateMain/PlayerInfos/Head/head_00").Require<ui::Image>().Picture(), HeadIconPath(Player().head));
+
+  Pass(4.85);
+  EXPECT_FALSE(Shown("AgateReadyUI"));
+  Pass(0.3);
+  EXPECT_TRUE(Shown("AgateReadyUI"));
+  Pass(2.7);
+  EXPECT_TRUE(Shown("AgateReadyUI"));
+  EXPECT_FALSE(game.IsCanFire());
+  Pass(0.3);
+  EXPECT_FALSE(Shown("AgateReadyUI"));
+  ASSERT_TRUE(game.IsCanFire());
+
+  // Every object in its turn, each watched from the frame it falls in; the cannon fires by itself, so some are
+  // destroyed on the way down, and the rest leave at the bottom.
+  Node& root = Find("AgateMainUI").Child("Root");
+  std::map<const Node*, float> last_y;
+  std::vector<double> spawned_at;
+  double now = 0;
+  int left_below = 0;
+  int destroyed = 0;
+  Ref<Node> first;
+  bool struck = false;
+  // The bar of an object of more than one hit; one of a single hit has none, and reads as full.
+  const auto bar = [](const Node& object) {
+    const Ref<Node> found = object.FindDeep("bar");
+    return found ? found->Require<ui::Image>().FillAmount() : 1.0f;
+  };
+  // Gone to its pool, or destroyed.
+  const auto gone = [](const Ref<Node>& node) { return !node || !node->ActiveSelf(); };
+  const auto ended = [&](float y, float before) {
+    if (y <= -700) {
+      EXPECT_GT(before, -700) << "an object leaves as it reaches the bottom";
+      ++left_below;
+    } else {
+      ++destroyed;
+    }
+  };
+  while (game.CurTime() > 0) {
+    Step();
+    now += 1.0 / 60;
+    for (const Ref<Node>& object : root.Children()) {
+      const float y = object->LocalPosition().y;
+      auto seen = last_y.find(object.Get());
+      if (object->ActiveSelf() && seen != last_y.end() && y > seen->second) {
+        // Taken from its pool again in the frame it went back: at the bottom if it was within a frame's fall of it.
+        constexpr float kFrameFall = 12;
+        ended(seen->second - kFrameFall <= -700 ? -700 : seen->second, seen->second);
+        last_y.erase(seen);
+        seen = last_y.end();
+      }
+      if (object->ActiveSelf() && seen == last_y.end()) {
+        spawned_at.push_back(now);
+        EXPECT_LE(y, 800) << "object " << spawned_at.size();
+        EXPECT_GT(y, 780) << "object " << spawned_at.size();
+        EXPECT_GE(object->LocalPosition().x, -700);
+        EXPECT_LT(object->LocalPosition().x, 700);
+        EXPECT_FLOAT_EQ(bar(*object), 1);
+        if (!first) first = object;
+        last_y[object.Get()] = y;
+      } else if (object->ActiveSelf()) {
+        EXPECT_LT(y, seen->second) << "an object falls at every frame";
+        seen->second = y;
+      } else if (seen != last_y.end()) {
+        if (object != first) ended(y, seen->second);
+        last_y.erase(seen);
+      }
+    }
+    if (struck || gone(first)) continue;
+    auto& enemy = first->Require<AgateEnemy>();
+    const auto row = TFishTreatureObjectHelper::GetRow(kinds[0]);
+    ASSERT_TRUE(row);
+    if (first->LocalPosition().y > 450) {
+      enemy.Hit();
+      EXPECT_FLOAT_EQ(bar(*first), 1) << "no hit counts high up";
+      continue;
+    }
+    for (int32_t hit = 1; hit < row->NeedHitCount; ++hit) {
+      enemy.Hit();
+      EXPECT_NEAR(bar(*first), 1 - static_cast<float>(hit) / static_cast<float>(row->NeedHitCount), 1e-4f);
+      ASSERT_TRUE(first->ActiveSelf());
+    }
+    const Vec2 at(first->LocalPosition());
+    enemy.Hit();
+    struck = true;
+    EXPECT_TRUE(gone(first));
+    EXPECT_EQ(game.CurMultiple(), row->Multiple);
+    EXPECT_EQ(Text("AgateMain/Score/Text"), Format("{0}<size=20>倍</size>", row->Multiple));
+    Node& layer = game.EffectLayer();
+    Ref<Node> text;
+    Ref<Node> effect;
+    for (const Ref<Node>& each : layer.Children()) {
+      if (!each->ActiveSelf()) continue;
+      if (each->Name() == "txtGoldMy(Clone)") text = each;
+      if (each->Name() == Format("eff_agate_die_{0:d2}(Clone)", kinds[0] - 1)) effect = each;
+    }
+    ASSERT_TRUE(text && effect);
+    EXPECT_EQ(text->Require<ui::Label>().Text(), Format("+{0}", row->Multiple));
+    EXPECT_EQ(Vec2(text->LocalPosition()), at);
+    EXPECT_FLOAT_EQ(text->LocalScale().x, 0.6f);
+    EXPECT_FLOAT_EQ(text->Alpha(), 1);
+    EXPECT_EQ(Vec2(effect->LocalPosition()), at);
+    Pass(0.2);
+    EXPECT_GT(text->LocalPosition().y, at.y + 20) << "the amount rises";
+    now += 0.2;
+    EXPECT_GT(Find("AgateMain/Score/Text").LocalScale().x, 1.3f) << "the score pops";
+    Pass(0.45);
+    now += 0.45;
+    EXPECT_TRUE(gone(effect)) << "the effect lasts 0.6 s";
+    EXPECT_FALSE(gone(text));
+    EXPECT_FLOAT_EQ(Find("AgateMain/Score/Text").LocalScale().x, 1);
+    Pass(0.2);
+    now += 0.2;
+    EXPECT_TRUE(gone(text)) << "the amount lasts 0.8 s";
+  }
+  ASSERT_TRUE(struck);
+  EXPECT_EQ(spawned_at.size(), kinds.size()) << "every object falls once";
+  const double interval = AgateMainUI::kSpawnSeconds / static_cast<double>(kinds.size());
+  for (size_t i = 1; i < spawned_at.size(); ++i) EXPECT_NEAR(spawned_at[i] - spawned_at[i - 1], interval, 0.05) << i;
+  // The first object and those the cannon destroyed are marked, and no other.
+  ASSERT_EQ(game.ScoreList().size(), kinds.size());
+  EXPECT_EQ(game.ScoreList()[0], 1);
+  EXPECT_TRUE(std::ranges::all_of(game.ScoreList(), [](int8_t score) { return score == 0 || score == 1; }));
+  EXPECT_EQ(std::ranges::count(game.ScoreList(), 1), destroyed + 1);
+  EXPECT_GT(left_below, 0);
+
+  // A second after the time is out the destroyed objects go; the result stays three seconds.
+  Pass(0.9);
+  EXPECT_TRUE(Server().Received<kxproto::CLFRTreasureGameBalanceReq>().empty());
+  Await(
+      "the destroyed objects sent", [&] { return !Server().Received<kxproto::CLFRTreasureGameBalanceReq>().empty(); },
+      0.3);
+  AwaitShown("AgateResultUI");
+  EXPECT_EQ(Server().Received<kxproto::CLFRTreasureGameBalanceReq>().size(), 1u);
+  EXPECT_EQ(Text("AgateResultUI/GoldShow/Text"),
+            Format("{0:F2}<size=30>万</size>", static_cast<double>(Room().win_currency) / 10'000));
+  Pass(2.8);
+  EXPECT_TRUE(IsOpen(enum_ui_type::AgateMainUI));
+  Await(
+      "the game to close", [&] { return !IsOpen(enum_ui_type::AgateMainUI); }, 0.5);
 }
 
 // A game dealt no objects runs its time with nothing falling and reports an empty list.

@@ -3,6 +3,7 @@
 // seat what the server says.
 #include "account/game_player.h"
 #include "content/tables/fish_tables.h"
+#include "engine/clip_player.h"
 #include "engine/screen.h"
 #include "framework/core/message_center.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
@@ -148,6 +149,105 @@ TEST_F(WarheadFlow, ACountOfWarheadsIsLockedOnTheTappedFishAndBlastsIt) {
   EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 0);
   EXPECT_EQ(Server().Player().Count(kBronzeWarhead), 0);
   test::ExpectSeatFiresAndSettles(*this);
+}
+
+// The plane passes before the markers show, a marker sits on each golden fish on screen and on nothing else, and a
+// targeting left alone ends on its tenth second and fires nothing. With two fish the one tapped is locked alone: its
+// marker alone stays, follows it and plays its lock, the count down stops, and the lock is sent a second later.
+TEST_F(WarheadFlow, AMarkerSitsOnEachGoldenFishAndTheOneTappedIsLockedAlone) {
+  ToRoomWithWarheads(2);
+  auto& rooms = Server().Get<sandbox::FishingRoomFeature>();
+  rooms.Summon(Server().Player(), kGoldenCarp);
+  rooms.Summon(Server().Player(), kGoldenCarp);
+  const auto targets = [] {
+    std::vector<Ref<FishBase>> found;
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      const auto row = fish ? TFishHelper::GetRow(fish->config_id) : nullptr;
+      if (row && row->WarheadRemove == 1 && fish->CheckOutOfScreen() && fish->IsValid()) found.push_back(fish);
+    }
+    return found;
+  };
+  Await(
+      "two golden fish on screen", [&] { return targets().size() >= 2; }, 60);
+
+  const auto open = [&] {
+    OpenPicker();
+    Tap("NuclearBombCountUI/btnOkay");
+    AwaitScreen(enum_ui_type::NuclearBombUI);
+    EXPECT_TRUE(Shown("NuclearBombUI/Effect"));
+    EXPECT_FALSE(Shown("NuclearBombUI/Tips"));
+    auto& targeting = *UI().FindUI<NuclearBombUI>();
+    Await("the plane to pass", [&] { return targeting.IsTargeting(); });
+    EXPECT_FALSE(Shown("NuclearBombUI/Effect"));
+    EXPECT_TRUE(Shown("NuclearBombUI/Tips"));
+    return Ref<NuclearBombUI>(&targeting);
+  };
+  const auto active_markers = [](const NuclearBombUI& targeting) {
+    std::vector<Ref<Node>> active;
+    for (const Ref<Node>& marker : targeting.Markers()) {
+      if (marker && marker->ActiveSelf()) active.push_back(marker);
+    }
+    return active;
+  };
+  const auto fish_under = [&](const Node& marker) -> Ref<FishBase> {
+    for (const Ref<FishBase>& fish : targets()) {
+      if (glm::distance(Vec2(marker.Position()), Vec2(fish->GetNode().Position())) < 0.01f) return fish;
+    }
+    return nullptr;
+  };
+
+  // Tapped halfway through a second of the count down, which would have ticked within the lock's second.
+  Ref<NuclearBombUI> targeting = open();
+  Pass(0.5);
+  const auto markers = active_markers(*targeting);
+  ASSERT_GE(markers.size(), 2u);
+  const Ref<Node> tapped = markers[1];
+  const Ref<FishBase> chosen = fish_under(*tapped);
+  ASSERT_TRUE(chosen);
+  const int32_t chosen_id = chosen->fish_id;
+  Tap(*tapped);
+  Step();
+  EXPECT_EQ(active_markers(*targeting), std::vector<Ref<Node>>{tapped});
+  EXPECT_EQ(tapped->Require<ClipPlayer>().CurrentClip(), "lock");
+  const std::string count = Text("TextCountDown");
+  for (int frame = 0; frame < 50; ++frame) {
+    Step();
+    EXPECT_EQ(Text("TextCountDown"), count) << "the count down stops";
+  }
+  EXPECT_LT(glm::distance(Vec2(tapped->Position()), Vec2(chosen->GetNode().Position())), 0.01f) << "the marker follows";
+  EXPECT_TRUE(Server().Received<kxproto::CLFRWarheadLockReq>().empty()) << "within the lock's second";
+  Await(
+      "the lock", [&] { return !Server().Received<kxproto::CLFRWarheadLockReq>().empty(); }, 0.5);
+  EXPECT_EQ(Server().Received<kxproto::CLFRWarheadLockReq>().back().fish_id, chosen_id);
+  Await("the targeting to close", [&] { return !IsOpen(enum_ui_type::NuclearBombUI); });
+
+  // Again, left alone: the markers follow the golden fish as they come and go, and the tenth second ends it.
+  rooms.Summon(Server().Player(), kGoldenCarp);
+  Await(
+      "a golden fish on screen", [&] { return !targets().empty(); }, 60);
+  Pass(1);
+  const size_t locks = Server().Received<kxproto::CLFRWarheadLockReq>().size();
+  targeting = open();
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    const auto shown = active_markers(*targeting);
+    EXPECT_EQ(shown.size(), targets().size()) << "frame " << frame;
+    for (const Ref<Node>& marker : shown) EXPECT_TRUE(fish_under(*marker)) << "frame " << frame;
+  }
+  kxproto::CLFRFishRemoveNtf gone{.seat_id = rooms.SeatOf(Server().Player())};
+  for (const Ref<FishBase>& fish : targets()) gone.fish_ids.push_back(fish->fish_id);
+  gone.len = static_cast<decltype(gone.len)>(gone.fish_ids.size());
+  Server().Push(gone);
+  Await("the golden fish gone", [&] { return targets().empty(); });
+  Step();
+  EXPECT_TRUE(active_markers(*targeting).empty()) << "no marker stays where its fish was";
+  Await(
+      "the last second", [&] { return Text("TextCountDown") == "（1秒）后自动取消发射"; }, 11);
+  Pass(0.9);
+  EXPECT_TRUE(IsOpen(enum_ui_type::NuclearBombUI));
+  Await(
+      "the targeting to end", [&] { return !IsOpen(enum_ui_type::NuclearBombUI); }, 0.3);
+  EXPECT_EQ(Server().Received<kxproto::CLFRWarheadLockReq>().size(), locks);
 }
 
 TEST_F(WarheadFlow, OnlyACountTheFieldShowsAndTheRequestCanCarryIsFired) {

@@ -1,6 +1,8 @@
 // The rules of the room screen's effects and buttons, and the small effect components on the bare engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/assets/object_pool_manager.h"
 #include "content/tables/item_table.h"
 #include "engine/template.h"
@@ -13,6 +15,7 @@
 #include "room/screens/fish_talk_item.h"
 #include "room/screens/fishing_common_ui.h"
 #include "room/screens/image_coin_eff.h"
+#include "room/screens/keep_clear.h"
 #include "room/screens/register.h"
 #include "room/screens/text_coin_eff.h"
 #include "tests/harness/engine/engine_test.h"
@@ -108,8 +111,42 @@ TEST_F(RoomEffects, AnAmountPopsRisesFadesAndRestartsWhenPlayedAgain) {
   EXPECT_FALSE(effect.IsRising()) << "a fresh stay";
   Pass(0.35);
   EXPECT_NEAR(text->Position().y, risen, 1e-4);
+  Pass(0.4);
+  EXPECT_TRUE(text->ActiveSelf()) << "the first play's end is dropped with it";
   Pass(1);
   EXPECT_FALSE(text->ActiveSelf());
+}
+
+// An amount grows to 1.4 of its size at 0.8 a second and shrinks back to it; after its stay of 0.4 s it rises a unit
+// a second and fades by as much, and goes after 0.8 s more. A newer amount over it pushes it up above itself.
+TEST_F(RoomEffects, AnAmountsPopRiseAndFadeKeepTheirPaceAndANewerOneStacksBelowIt) {
+  const Ref<Node> text = Spawn("UIControl/txtGoldMy");
+  ASSERT_TRUE(text);
+  text->SetPosition(Vec2(0));
+  text->Require<TextCoinEff>().Play(1, "7");
+  float peak = 0;
+  for (int frame = 0; frame < 54; ++frame) {
+    Step();
+    peak = std::max(peak, text->LocalScale().x);
+  }
+  EXPECT_NEAR(peak, 1.4f, 0.02f);
+  EXPECT_NEAR(text->Position().y, 0.5f, 0.05f) << "risen half a second at a unit a second";
+  EXPECT_NEAR(text->Alpha(), 0.5f, 0.05f);
+  Pass(0.15);
+  EXPECT_FLOAT_EQ(text->LocalScale().x, 1) << "back to its size after a second";
+
+  const Ref<Node> older = Spawn("UIControl/txtGoldMy");
+  const Ref<Node> newer = Spawn("UIControl/txtGoldMy");
+  ASSERT_TRUE(older && newer);
+  older->SetPosition(Vec2(3, 0));
+  newer->SetPosition(Vec2(3, 0));
+  older->Require<TextCoinEff>().Play(1, "1");
+  newer->Require<TextCoinEff>().Play(1, "2");
+  Step();
+  const Rect low = WorldRectOf(*newer);
+  const Rect high = WorldRectOf(*older);
+  EXPECT_NEAR(high.y, low.y + low.height, 0.05f) << "the older one stands on the newer";
+  EXPECT_NEAR(Vec2(newer->Position()).x, 3, 1e-4f);
 }
 
 TEST_F(RoomEffects, ABigWinPopsStaysAndShrinksAwayWithOrWithoutItsNumber) {
