@@ -83,6 +83,14 @@ TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
   // The chairman sees the store's counts.
   EXPECT_EQ(CellOf(kStoreCells, kWarhead).Child("txtNumber").ActiveSelf(), true);
   EXPECT_EQ(Rows(kOwnCells), static_cast<int>(guild_warehouse_rules::Donatable(Player().item_list).size()));
+  // Both grids show pictures and counts, without the items' names.
+  for (const char* grid : {kStoreCells, kOwnCells}) {
+    for (const Ref<Node>& cell : Find(grid).Children()) {
+      if (!cell->ActiveSelf()) continue;
+      EXPECT_EQ(cell->Child("txtItemName").Require<ui::Label>().Text(), "") << grid;
+      EXPECT_TRUE(cell->Child("txtNumber").ActiveSelf()) << grid;
+    }
+  }
   Screenshot("GuildWarehouseUI_chairman");
 
   // Donating twenty locks: the box steps by the item's group.
