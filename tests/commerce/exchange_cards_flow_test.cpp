@@ -67,6 +67,8 @@ TEST_F(ExchangeCards, AnOrdinaryPlayerStepsTypesAndUsesCards) {
   // Refused, it still counts as none: a step down from none changes nothing.
   Tap("UseExchangeCardUI/btnSub");
   EXPECT_EQ(Text(kCount), "9999999999999999999");
+  Tap("UseExchangeCardUI/btnAdd");
+  EXPECT_EQ(Text(kCount), "1");
   EXPECT_TRUE(Server().Received<kxproto::CLPFCdkeyUseReq>().empty());
 
   const int64_t gold = Server().Player().gold;

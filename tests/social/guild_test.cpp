@@ -147,6 +147,11 @@ TEST_F(Guilds, ARowOpensItsGuildsDetailsWhoseApplyButtonAsks) {
   EXPECT_EQ(Server().Received<CLPFGuildJoinReq>()[0].guild_id, id);
   Pass(kToastSeconds);
   EXPECT_TRUE(Row(row).Child("Applied").ActiveSelf());
+  // Applied to, the guild's details offer no second application.
+  Tap(Row(row));
+  AwaitShown("GuildListUI/guildApplication");
+  Pass(0.5);
+  EXPECT_FALSE(Shown("guildApplication/ButtonApply"));
   Screenshot("GuildListUI_details_applied");
 }
 
