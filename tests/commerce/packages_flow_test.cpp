@@ -101,6 +101,17 @@ TEST_F(Packages, TheFirstRechargePackagePaysItsRewardsOnceAndCloses) {
   Pass(1);
   Tap("btnFirstCharge");
   AwaitScreen(enum_ui_type::DailyChargeUI);
+
+  // Opened again all the same, the package sells nothing more.
+  UI().CloseUI(enum_ui_type::DailyChargeUI);
+  Pass(1);
+  UI().OpenUI(enum_ui_type::FirstChargeUI);
+  AwaitScreen(enum_ui_type::FirstChargeUI);
+  Pass(0.5);
+  Tap("FirstChargeUI/btnBuy");
+  Pass(1);
+  EXPECT_FALSE(IsOpen(enum_ui_type::PayUI));
+  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>().size(), 1u);
 }
 
 TEST_F(Packages, TheDailyPackagesOpenOnTheFirstUnboughtAndAreBoughtOnceADay) {
@@ -324,7 +335,10 @@ TEST_F(Packages, InItemModeThePackagesArePaidWithThePayItem) {
   const auto recharges = Server().Received<kxproto::CLPFRechargeReq>();
   for (const auto& recharge : recharges) EXPECT_EQ(recharge.pay_mode, 14);
   ASSERT_EQ(recharges.size(), 4u);
-  // The daily package by its tab, the month card as content 0 of its kind.
+  // The first recharge as content 0 of its kind, the daily package by its tab, the month card as content 0 of its
+  // kind.
+  EXPECT_EQ(recharges[0].content_type, 3);
+  EXPECT_EQ(recharges[0].content_id, 0);
   EXPECT_EQ(recharges[1].content_type, 4);
   EXPECT_EQ(recharges[1].content_id, 1);
   for (const size_t card : {2u, 3u}) {

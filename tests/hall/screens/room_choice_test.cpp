@@ -351,7 +351,10 @@ TEST_F(RoomChoice, TheKeypadCallsItsOpenerAtEachSixthDigit) {
   AwaitScreen(enum_ui_type::RoomPasswordUI);
   for (const char* key : {"Btn9", "Btn8", "Btn7", "Btn6", "Btn5", "Btn4", "Btn3"}) Tap(key);
   EXPECT_EQ(called, (std::vector<int32_t>{987'654}));
-  EXPECT_EQ(Text("RoomNoShow/Cell5/Digit"), "4");
+  // One digit a cell, from the first.
+  for (int cell = 0; cell < 6; ++cell) {
+    EXPECT_EQ(Text(Format("RoomNoShow/Cell{0}/Digit", cell)), std::to_string(9 - cell)) << cell;
+  }
   Tap("BtnDelete");
   EXPECT_EQ(Text("RoomNoShow/Cell5/Digit"), "");
   Tap("Btn1");
@@ -360,6 +363,13 @@ TEST_F(RoomChoice, TheKeypadCallsItsOpenerAtEachSixthDigit) {
   Tap("BtnReset");
   EXPECT_EQ(Text("RoomNoShow/Cell0/Digit"), "");
 
+  UI().CloseUI(enum_ui_type::RoomPasswordUI);
+  Await("the keypad to close", [&] { return !IsOpen(enum_ui_type::RoomPasswordUI); });
+  Pass(0.5);
+  // Without a kind, it asks for a password.
+  UI().OpenUI(enum_ui_type::RoomPasswordUI, {ValueMap{}});
+  AwaitScreen(enum_ui_type::RoomPasswordUI);
+  EXPECT_EQ(Text("RoomPasswordUI/TextTitle"), "输入密码");
   UI().CloseUI(enum_ui_type::RoomPasswordUI);
   Await("the keypad to close", [&] { return !IsOpen(enum_ui_type::RoomPasswordUI); });
   Pass(0.5);
