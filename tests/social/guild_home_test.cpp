@@ -11,6 +11,7 @@
 #include "engine/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/toggle.h"
 #include "framework/core/ui_types/guild_application_list_ui.h"
 #include "framework/core/ui_types/guild_home_ui.h"
 #include "framework/core/ui_types/guild_list_ui.h"
@@ -19,6 +20,7 @@
 #include "framework/core/ui_types/guild_setup_upgrade_ui.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/global_row.h"
 #include "hall/hub/guild_badge_hub.h"
@@ -80,6 +82,53 @@ TEST_F(InGuild, TheChairmanSeesTheGuildAndItsMembersWithTheDoorsToManageIt) {
   EXPECT_TRUE(Server().Received<CLPFGuildModifyInfoReq>().empty());
 }
 
+// The hall shows the guild's badge, level, chairman, limits and joining rule and each member's level; its settings
+// button leads to the setup, whose upgrade the hall shows at once; its close button closes it.
+TEST_F(InGuild, TheHallShowsTheGuildAndFollowsItsUpgrade) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  guild.info.user_level_limit = 7;
+  guild.info.vip_level_limit = 2;
+  guild.info.allow_auto_join = 1;
+  Server().Player().diamonds = 100'000;
+  OpenHome();
+  OpenHall();
+  EXPECT_EQ(Find("GuildHallUI/Details/Details/Badge").Require<ui::Image>().Picture(), "UI/Icon/Badge/Badge_03");
+  EXPECT_EQ(Text("GuildHallUI/Details/Badge/Level/Font"), "Lv:1");
+  EXPECT_EQ(Text("GuildHallUI/Details/PlayerName/Text"), guild.info.president_name);
+  EXPECT_EQ(Text("GuildHallUI/Condition/Condition/Level"), "等级:7");
+  EXPECT_EQ(Text("GuildHallUI/Condition/Condition/VIP"), "VIP:2");
+  EXPECT_TRUE(IsOn("GuildHallUI/Content_GuildLobby/Details/Condition/Toggle"));
+  EXPECT_EQ(CellText(kHallList, 0, "txtLevel"), Format("Lv:{0}", Player().level));
+
+  Tap("GuildHallUI/Content_GuildLobby/Details/ButtonGuildSettin");
+  AwaitScreen(enum_ui_type::GuildSetupUpgradeUI);
+  Tap("GuildSetupUpgradeUI/ToggleUpgrade");
+  Pass(0.5);
+  Tap("GuildSetupUpgradeUI/Upgrade/ButtonYes");
+  Await("the upgrade", [&] { return Text("GuildHallUI/Details/Badge/Level/Font") == "Lv:2"; });
+  Tap("GuildSetupUpgradeUI/Upgrade/CloseButton");
+  Pass(0.5);
+  Tap("GuildHallUI/Content_GuildLobby/CloseButton");
+  Pass(1);
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildHallUI));
+}
+
+// The home's balances open the shop at their own tabs.
+TEST_F(InGuild, TheHomesBalancesOpenTheShopAtTheirTabs) {
+  FoundOwn();
+  OpenHome();
+  for (const auto& [button, tab] : {std::pair{"CoinShowButton", "togGold"}, {"DiamondShowButton", "togDiamond"}}) {
+    SCOPED_TRACE(button);
+    Tap(std::string("GuildHomeUI/") + button);
+    AwaitScreen(enum_ui_type::RechargeUI);
+    Pass(0.5);
+    EXPECT_TRUE(IsOn(std::string("RechargeUI/") + tab));
+    UI().CloseUI(enum_ui_type::RechargeUI);
+    Await("the shop to close", [&] { return !IsOpen(enum_ui_type::RechargeUI); });
+    Pass(1);
+  }
+}
+
 TEST_F(InGuild, TheChairmanRemovesTheCheckedMembersAndNeverHimself) {
   GuildsFeature::Guild& guild = FoundOwn();
   OpenHome();
@@ -109,8 +158,15 @@ TEST_F(InGuild, TheChairmanRemovesTheCheckedMembersAndNeverHimself) {
   ASSERT_EQ(Server().Received<CLPFGuildKickMemberReq>().size(), 1u);
   EXPECT_EQ(Server().Received<CLPFGuildKickMemberReq>()[0].id_array, (std::vector<int32_t>{second, fourth}));
   EXPECT_EQ(guild.members.size(), static_cast<size_t>(kExtraMembers - 1));
-  // The fresh list has nobody checked.
+  // The fresh list has nobody checked, and counts the members left.
   EXPECT_EQ(Cell(kMemberList, 1).Child("imgSelect").LocalScale().x, 0.0f);
+  EXPECT_FALSE(Cell(kMemberList, 1).Child("togSelect").Require<ui::Toggle>().IsOn());
+  EXPECT_EQ(Text("GuildMemberManagementUI/NumberPersons/Text"),
+            Format("{0}/{1}", kExtraMembers - 1, guild.info.member_limit));
+  // Each row shows its member.
+  const sandbox::Account& shown = Member(guild, 1);
+  EXPECT_EQ(CellText(kMemberList, 1, "txtId"), std::to_string(shown.user_id));
+  EXPECT_EQ(CellText(kMemberList, 1, "txtName"), shown.nickname);
   Tap("GuildMemberManagementUI/CloseButton");
   Pass(0.5);
   EXPECT_EQ(Text("GuildHallUI/NumberPersons/Text"), Format("{0}/{1}", kExtraMembers - 1, guild.info.member_limit));
@@ -457,6 +513,7 @@ TEST_F(InGuild, QuickJoiningLeadsHomeAndAMemberMayLeave) {
   Tap("GuildHallUI/ButtonExit");
   AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), GuildHallUI::kLeaveQuestion);
+  EXPECT_EQ(Text("MessageBoxUI/txtCountdown"), "(10秒过后自动关闭)");
   Tap("MessageBoxUI/btnRelease");
   Pass(1);
   EXPECT_NE(Player().guild_id, 0);
