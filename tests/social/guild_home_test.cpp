@@ -169,6 +169,7 @@ TEST_F(InGuild, TheChairmanRemovesTheCheckedMembersAndNeverHimself) {
   EXPECT_EQ(CellText(kMemberList, 1, "txtName"), shown.nickname);
   Tap("GuildMemberManagementUI/CloseButton");
   Pass(0.5);
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildMemberManagementUI));
   EXPECT_EQ(Text("GuildHallUI/NumberPersons/Text"), Format("{0}/{1}", kExtraMembers - 1, guild.info.member_limit));
 }
 
