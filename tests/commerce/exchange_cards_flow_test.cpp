@@ -42,9 +42,17 @@ TEST_F(ExchangeCards, AnOrdinaryPlayerStepsTypesAndUsesCards) {
   EXPECT_EQ(Text("UseExchangeCardUI/btnUse/Font"), "使用");
   Screenshot("commerce_exchange_cards");
 
-  for (int i = 0; i < 5; ++i) Tap("UseExchangeCardUI/btnAdd");
+  // The rows stand where an ordinary player's screen has them, without the receiver's row.
+  EXPECT_EQ(Find("UseExchangeCardUI/Content").ChildAt(0).LocalPosition(), Vec3(-333, 80, 0));
+  EXPECT_EQ(Find("UseExchangeCardUI/Content").ChildAt(2).LocalPosition(), Vec3(-282, -50, 0));
+
+  Tap("UseExchangeCardUI/btnAdd");
+  EXPECT_EQ(Text(kCount), "1");
+  for (int i = 0; i < 4; ++i) Tap("UseExchangeCardUI/btnAdd");
   EXPECT_EQ(Text(kCount), "3");
-  for (int i = 0; i < 4; ++i) Tap("UseExchangeCardUI/btnSub");
+  Tap("UseExchangeCardUI/btnSub");
+  EXPECT_EQ(Text(kCount), "2");
+  for (int i = 0; i < 3; ++i) Tap("UseExchangeCardUI/btnSub");
   EXPECT_EQ(Text(kCount), "0");
   Tap("UseExchangeCardUI/btnUse");
   AwaitToast("请使用大于0得数量");
@@ -56,6 +64,11 @@ TEST_F(ExchangeCards, AnOrdinaryPlayerStepsTypesAndUsesCards) {
   EXPECT_EQ(UI().GetUI<UseExchangeCardUI>(enum_ui_type::UseExchangeCardUI)->UseCount(), 0);
   Tap("UseExchangeCardUI/btnUse");
   AwaitToast("请使用大于0得数量");
+  // Refused, it still counts as none: a step down from none changes nothing.
+  Tap("UseExchangeCardUI/btnSub");
+  EXPECT_EQ(Text(kCount), "9999999999999999999");
+  Tap("UseExchangeCardUI/btnAdd");
+  EXPECT_EQ(Text(kCount), "1");
   EXPECT_TRUE(Server().Received<kxproto::CLPFCdkeyUseReq>().empty());
 
   const int64_t gold = Server().Player().gold;
@@ -68,6 +81,24 @@ TEST_F(ExchangeCards, AnOrdinaryPlayerStepsTypesAndUsesCards) {
   EXPECT_EQ(ServerCards(), 1);
   EXPECT_EQ(Server().Player().gold, gold + 2 * sandbox::ExchangeCardsFeature::kGoldPerCard);
   ExpectBalancesAgree();
+  // The count starts again from none: a step down leaves the field empty, a step up shows one.
+  Tap("UseExchangeCardUI/btnSub");
+  EXPECT_EQ(Text(kCount), "");
+  Tap("UseExchangeCardUI/btnAdd");
+  EXPECT_EQ(Text(kCount), "1");
+}
+
+// A count the hall already holds is shown as the screen opens, and bounds the steps, before any answer.
+TEST_F(ExchangeCards, TheCountHeldAlreadyShowsAtOnce) {
+  SignIn();
+  ServerCards() = 2;
+  coral::ExchangeCards().SendCdkeyNumQueryReq();
+  Await("the count", [] { return coral::ExchangeCards().GetCradNum() == 2; });
+  UI().OpenUI(enum_ui_type::UseExchangeCardUI);
+  AwaitScreen(enum_ui_type::UseExchangeCardUI);
+  EXPECT_EQ(Text("UseExchangeCardUI/txtCardCount"), "2");
+  for (int i = 0; i < 3; ++i) Tap("UseExchangeCardUI/btnAdd");
+  EXPECT_EQ(Text(kCount), "2");
 }
 
 TEST_F(ExchangeCards, ABusinessmanSendsCardsToAnotherPlayersId) {
@@ -78,6 +109,9 @@ TEST_F(ExchangeCards, ABusinessmanSendsCardsToAnotherPlayersId) {
   OpenCards();
   EXPECT_TRUE(Shown("UseExchangeCardUI/SendID"));
   EXPECT_EQ(Text("UseExchangeCardUI/btnUse/Font"), "赠送");
+  // The rows make room for the receiver's.
+  EXPECT_EQ(Find("UseExchangeCardUI/Content").ChildAt(0).LocalPosition(), Vec3(-333, 130, 0));
+  EXPECT_EQ(Find("UseExchangeCardUI/Content").ChildAt(2).LocalPosition(), Vec3(-282, -85, 0));
   Screenshot("commerce_exchange_cards_businessman");
 
   Type(kCount, "2");

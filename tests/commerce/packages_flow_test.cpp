@@ -2,7 +2,11 @@
 #include <vector>
 
 #include "commerce/daily_charge_ui.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/item_table.h"
+#include "content/tables/language_tables.h"
 #include "content/tables/shop_tables.h"
+#include "engine/widgets/image.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/daily_charge_ui.h"
@@ -12,6 +16,7 @@
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/core/ui_types/sail_gift_ui.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/welfare.h"
@@ -45,6 +50,17 @@ class Packages : public CommerceFlow {
     return shown;
   }
 
+  static std::string IconOf(ItemKey item) { return ItemIconPath(ItemRow(item)->Icon); }
+  static int64_t CountIn(const std::vector<ItemInfo>& items, ItemKey item) {
+    int64_t count = 0;
+    for (const ItemInfo& each : items) count += each.Key() == item ? each.ItemCount : 0;
+    return count;
+  }
+  static std::vector<std::string> RewardsOf(const std::vector<ItemInfo>& items) {
+    std::vector<std::string> rewards;
+    for (const ItemInfo& item : items) rewards.push_back(ItemName(item.Key()) + " " + std::to_string(item.ItemCount));
+    return rewards;
+  }
   static std::vector<std::string> RewardsOf(int32_t tab) {
     std::vector<std::string> rewards;
     for (const ItemInfo& item : TRechargeDailyHelper::Rows().at(tab - 1)->Rewards)
@@ -85,6 +101,17 @@ TEST_F(Packages, TheFirstRechargePackagePaysItsRewardsOnceAndCloses) {
   Pass(1);
   Tap("btnFirstCharge");
   AwaitScreen(enum_ui_type::DailyChargeUI);
+
+  // Opened again all the same, the package sells nothing more.
+  UI().CloseUI(enum_ui_type::DailyChargeUI);
+  Pass(1);
+  UI().OpenUI(enum_ui_type::FirstChargeUI);
+  AwaitScreen(enum_ui_type::FirstChargeUI);
+  Pass(0.5);
+  Tap("FirstChargeUI/btnBuy");
+  Pass(1);
+  EXPECT_FALSE(IsOpen(enum_ui_type::PayUI));
+  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>().size(), 1u);
 }
 
 TEST_F(Packages, TheDailyPackagesOpenOnTheFirstUnboughtAndAreBoughtOnceADay) {
@@ -98,6 +125,9 @@ TEST_F(Packages, TheDailyPackagesOpenOnTheFirstUnboughtAndAreBoughtOnceADay) {
   Pass(1);
   EXPECT_EQ(Text("DailyChargeUI/Content_ChargeDaily/Title/Text"), "68");
   EXPECT_EQ(Text("DailyChargeUI/btnBuy/Text"), "￥68 抢购");
+  EXPECT_FALSE(Shown("DailyChargeUI/btnBuy/IconPrice"));
+  EXPECT_TRUE(IsOn("DailyChargeUI/togDaily3"));
+  EXPECT_FALSE(IsOn("DailyChargeUI/togDaily1"));
   EXPECT_EQ(ShownRewards("DailyChargeUI/ItemParent"), RewardsOf(3));
   Screenshot("commerce_daily_charge");
 
@@ -123,11 +153,47 @@ TEST_F(Packages, ATabChangeStopsTheEarlierTabsFill) {
   Await("the first tab", [] { return UI().GetUI<DailyChargeUI>(enum_ui_type::DailyChargeUI)->CurrentPage() == 1; });
   Pass(1);
   // The second tab has four rewards and the first three: the second's fill is under way when the first is chosen.
+  EXPECT_TRUE(IsOn("DailyChargeUI/togDaily1"));
   Tap("DailyChargeUI/togDaily2");
   Pass(0.25);
   Tap("DailyChargeUI/togDaily1");
   Pass(1);
   EXPECT_EQ(ShownRewards("DailyChargeUI/ItemParent"), RewardsOf(1));
+
+  // A finished fill of four gives way to one of three: the grid is emptied first and keeps no fourth cell.
+  Tap("DailyChargeUI/togDaily2");
+  Pass(1);
+  EXPECT_EQ(UI().GetUI<DailyChargeUI>(enum_ui_type::DailyChargeUI)->CurrentPage(), 2);
+  EXPECT_EQ(ShownRewards("DailyChargeUI/ItemParent"), RewardsOf(2));
+  Tap("DailyChargeUI/togDaily1");
+  Pass(0.1);
+  EXPECT_TRUE(ShownRewards("DailyChargeUI/ItemParent").empty());
+  Pass(1);
+  EXPECT_EQ(ShownRewards("DailyChargeUI/ItemParent"), RewardsOf(1));
+}
+
+// Before the server has said what was bought today, the buy button does nothing; a tab without its package in the
+// table is hidden.
+TEST_F(Packages, TheDailyPackagesWaitForTheirStateAndHideATabWithoutAPackage) {
+  Server().Player().State<sandbox::ShopFeature::FirstRecharge>().done = true;
+  SignIn();
+  std::vector<TRechargeDaily> rows;
+  for (const auto& row : TRechargeDailyHelper::Rows()) rows.push_back(*row);
+  ASSERT_EQ(rows.size(), 3u);
+  rows.pop_back();
+  TRechargeDailyHelper::LoadData(std::move(rows));
+  ExpectError("the daily packages have no row for tab 3");
+  Server().Hold<kxproto::CLPFRechargeDailyQueryReq>();
+  Tap("btnFirstCharge");
+  AwaitScreen(enum_ui_type::DailyChargeUI);
+  Pass(0.5);
+  Tap("DailyChargeUI/btnBuy");
+  Pass(0.5);
+  EXPECT_FALSE(IsOpen(enum_ui_type::PayUI));
+  EXPECT_TRUE(Shown("DailyChargeUI/togDaily2"));
+  EXPECT_FALSE(Shown("DailyChargeUI/togDaily3"));
+  Server().Release<kxproto::CLPFRechargeDailyQueryReq>();
+  Await("the first tab", [] { return UI().GetUI<DailyChargeUI>(enum_ui_type::DailyChargeUI)->CurrentPage() == 1; });
 }
 
 TEST_F(Packages, TheMonthCardIsBoughtThenFetchedOnceADay) {
@@ -136,7 +202,10 @@ TEST_F(Packages, TheMonthCardIsBoughtThenFetchedOnceADay) {
   AwaitScreen(enum_ui_type::MonthCardUI);
   EXPECT_FALSE(Shown("MonthCardUI/VIPCountDown"));
   EXPECT_EQ(Text("MonthCardUI/btnBuy/Text"), "￥30 抢购");
+  EXPECT_FALSE(Shown("MonthCardUI/btnBuy/IconPrice"));
+  EXPECT_EQ(Text("MonthCardUI/TextDescribe"), LastLanguageText("MonthCardDesc_1"));
   Pass(1);
+  EXPECT_EQ(ShownRewards("MonthCardUI/ItemParent"), RewardsOf(HallGlobal().MonthCardDailyRewards));
   Screenshot("commerce_month_card");
 
   Tap("MonthCardUI/btnBuy");
@@ -147,6 +216,11 @@ TEST_F(Packages, TheMonthCardIsBoughtThenFetchedOnceADay) {
   Await("the card", [this] { return Shown("MonthCardUI/VIPCountDown"); });
   EXPECT_EQ(Text("MonthCardUI/btnBuy/Text"), "领 取");
   EXPECT_GE(Welfares().GetMonthCardRemainTime(), 29);
+  ASSERT_EQ(Server().Received<kxproto::CLPFRechargeReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>()[0].content_type, 2);
+  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>()[0].content_id, 0);
+  // The rewards are drawn once, not again at each change of the card.
+  EXPECT_EQ(ShownRewards("MonthCardUI/ItemParent"), RewardsOf(HallGlobal().MonthCardDailyRewards));
 
   const int64_t gold = Server().Player().gold;
   Tap("MonthCardUI/btnBuy");
@@ -160,6 +234,19 @@ TEST_F(Packages, TheMonthCardIsBoughtThenFetchedOnceADay) {
   Pass(1);
   EXPECT_EQ(Server().Player().gold, gold + 20'000);
   ExpectBalancesAgree();
+}
+
+// A card bought on an earlier day and not fetched today opens on its fetch, without a price's icon.
+TEST_F(Packages, TheMonthCardNotFetchedTodayOpensOnItsFetch) {
+  Server().Player().State<sandbox::ShopFeature::MonthCard>().expiry =
+      static_cast<uint32_t>(Server().NowSeconds() + 10 * 86'400);
+  SignIn();
+  Tap("btnMonthCard");
+  AwaitScreen(enum_ui_type::MonthCardUI);
+  Pass(0.5);
+  EXPECT_TRUE(Shown("MonthCardUI/VIPCountDown"));
+  EXPECT_EQ(Text("MonthCardUI/btnBuy/Text"), "领 取");
+  EXPECT_FALSE(Shown("MonthCardUI/btnBuy/IconPrice"));
 }
 
 TEST_F(Packages, TheStarterGiftChoosesItsGridByTheNumberOfItems) {
@@ -184,7 +271,9 @@ TEST_F(Packages, TheStarterGiftChoosesItsGridByTheNumberOfItems) {
 // In item mode the packages are paid with the pay item, at once and without the chooser.
 TEST_F(Packages, InItemModeThePackagesArePaidWithThePayItem) {
   constexpr ItemKey kSilverWarhead{1, 6};
+  constexpr ItemKey kGoldWarhead{1, 7};
   Server().Player().items[kSilverWarhead] = 100;
+  Server().Player().items[kGoldWarhead] = 5;
   SignIn();
   Sys().run_mode = 1;
 
@@ -204,31 +293,58 @@ TEST_F(Packages, InItemModeThePackagesArePaidWithThePayItem) {
   Tap("btnFirstCharge");
   AwaitScreen(enum_ui_type::DailyChargeUI);
   Await("the first tab", [this] { return Text("DailyChargeUI/btnBuy/Text") == "1 x    "; });  // 600 at 1000, up
+  EXPECT_TRUE(Shown("DailyChargeUI/btnBuy/IconPrice"));
+  EXPECT_EQ(Find("DailyChargeUI/btnBuy/IconPrice").Require<ui::Image>().Picture(), IconOf(kGoldWarhead));
+  Tap("DailyChargeUI/btnBuy");
+  Await("the bought package", [this] { return Text("DailyChargeUI/btnBuy/Text") == "已购买"; });
+  EXPECT_FALSE(Shown("DailyChargeUI/btnBuy/IconPrice"));
+  EXPECT_EQ(Server().Player().Count(kGoldWarhead),
+            4 + CountIn(TRechargeDailyHelper::Rows().at(0)->Rewards, kGoldWarhead));
+  while (IsOpen(enum_ui_type::AwardUI)) {
+    Tap("AwardUI/btnRelease");
+    Pass(0.6);
+  }
 
   UI().CloseUI(enum_ui_type::DailyChargeUI);
   Pass(1);
   Tap("btnMonthCard");
   AwaitScreen(enum_ui_type::MonthCardUI);
   EXPECT_EQ(Text("MonthCardUI/btnBuy/Text"), "15 x ");
+  EXPECT_TRUE(Shown("MonthCardUI/btnBuy/IconPrice"));
+  EXPECT_EQ(Find("MonthCardUI/btnBuy/IconPrice").Require<ui::Image>().Picture(), IconOf(kSilverWarhead));
   const int64_t before_card = Server().Player().Count(kSilverWarhead);
   Tap("MonthCardUI/btnBuy");
   Await("the card", [this] { return Shown("MonthCardUI/VIPCountDown"); });
   EXPECT_EQ(Server().Player().Count(kSilverWarhead), before_card - 15);
+  EXPECT_FALSE(Shown("MonthCardUI/btnBuy/IconPrice")) << "a fetch costs nothing";
   Tap("MonthCardUI/btnBuy");
   AwaitScreen(enum_ui_type::AwardUI);
   Tap("AwardUI/btnRelease");
   Await("the fetched state", [this] { return Text("MonthCardUI/btnBuy/Text") == "15 x    "; });
+  EXPECT_TRUE(Shown("MonthCardUI/btnBuy/IconPrice"));
   Pass(1);
   // A further 30 days are asked about first.
   Tap("MonthCardUI/btnBuy");
   AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "继续购买月卡");
+  EXPECT_EQ(Text("MessageBoxUI/txtCountdown"), "(10秒过后自动关闭)");
   Tap("MessageBoxUI/btnOK");
   Await("the second payment", [&] { return Server().Player().Count(kSilverWarhead) == before_card - 30; });
   Pass(2);
   ExpectBalancesAgree();
-  for (const auto& recharge : Server().Received<kxproto::CLPFRechargeReq>()) EXPECT_EQ(recharge.pay_mode, 14);
-  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>().size(), 3u);
+  const auto recharges = Server().Received<kxproto::CLPFRechargeReq>();
+  for (const auto& recharge : recharges) EXPECT_EQ(recharge.pay_mode, 14);
+  ASSERT_EQ(recharges.size(), 4u);
+  // The first recharge as content 0 of its kind, the daily package by its tab, the month card as content 0 of its
+  // kind.
+  EXPECT_EQ(recharges[0].content_type, 3);
+  EXPECT_EQ(recharges[0].content_id, 0);
+  EXPECT_EQ(recharges[1].content_type, 4);
+  EXPECT_EQ(recharges[1].content_id, 1);
+  for (const size_t card : {2u, 3u}) {
+    EXPECT_EQ(recharges[card].content_type, 2);
+    EXPECT_EQ(recharges[card].content_id, 0);
+  }
 }
 
 }  // namespace

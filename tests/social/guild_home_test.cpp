@@ -11,6 +11,7 @@
 #include "engine/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/toggle.h"
 #include "framework/core/ui_types/guild_application_list_ui.h"
 #include "framework/core/ui_types/guild_home_ui.h"
 #include "framework/core/ui_types/guild_list_ui.h"
@@ -19,6 +20,8 @@
 #include "framework/core/ui_types/guild_setup_upgrade_ui.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
+#include "framework/ui/items/item_views.h"
 #include "hall/hub/global_row.h"
 #include "hall/hub/guild_badge_hub.h"
 #include "net/protocol/platform/guild.h"
@@ -79,6 +82,53 @@ TEST_F(InGuild, TheChairmanSeesTheGuildAndItsMembersWithTheDoorsToManageIt) {
   EXPECT_TRUE(Server().Received<CLPFGuildModifyInfoReq>().empty());
 }
 
+// The hall shows the guild's badge, level, chairman, limits and joining rule and each member's level; its settings
+// button leads to the setup, whose upgrade the hall shows at once; its close button closes it.
+TEST_F(InGuild, TheHallShowsTheGuildAndFollowsItsUpgrade) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  guild.info.user_level_limit = 7;
+  guild.info.vip_level_limit = 2;
+  guild.info.allow_auto_join = 1;
+  Server().Player().diamonds = 100'000;
+  OpenHome();
+  OpenHall();
+  EXPECT_EQ(Find("GuildHallUI/Details/Details/Badge").Require<ui::Image>().Picture(), "UI/Icon/Badge/Badge_03");
+  EXPECT_EQ(Text("GuildHallUI/Details/Badge/Level/Font"), "Lv:1");
+  EXPECT_EQ(Text("GuildHallUI/Details/PlayerName/Text"), guild.info.president_name);
+  EXPECT_EQ(Text("GuildHallUI/Condition/Condition/Level"), "等级:7");
+  EXPECT_EQ(Text("GuildHallUI/Condition/Condition/VIP"), "VIP:2");
+  EXPECT_TRUE(IsOn("GuildHallUI/Content_GuildLobby/Details/Condition/Toggle"));
+  EXPECT_EQ(CellText(kHallList, 0, "txtLevel"), Format("Lv:{0}", Player().level));
+
+  Tap("GuildHallUI/Content_GuildLobby/Details/ButtonGuildSettin");
+  AwaitScreen(enum_ui_type::GuildSetupUpgradeUI);
+  Tap("GuildSetupUpgradeUI/ToggleUpgrade");
+  Pass(0.5);
+  Tap("GuildSetupUpgradeUI/Upgrade/ButtonYes");
+  Await("the upgrade", [&] { return Text("GuildHallUI/Details/Badge/Level/Font") == "Lv:2"; });
+  Tap("GuildSetupUpgradeUI/Upgrade/CloseButton");
+  Pass(0.5);
+  Tap("GuildHallUI/Content_GuildLobby/CloseButton");
+  Pass(1);
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildHallUI));
+}
+
+// The home's balances open the shop at their own tabs.
+TEST_F(InGuild, TheHomesBalancesOpenTheShopAtTheirTabs) {
+  FoundOwn();
+  OpenHome();
+  for (const auto& [button, tab] : {std::pair{"CoinShowButton", "togGold"}, {"DiamondShowButton", "togDiamond"}}) {
+    SCOPED_TRACE(button);
+    Tap(std::string("GuildHomeUI/") + button);
+    AwaitScreen(enum_ui_type::RechargeUI);
+    Pass(0.5);
+    EXPECT_TRUE(IsOn(std::string("RechargeUI/") + tab));
+    UI().CloseUI(enum_ui_type::RechargeUI);
+    Await("the shop to close", [&] { return !IsOpen(enum_ui_type::RechargeUI); });
+    Pass(1);
+  }
+}
+
 TEST_F(InGuild, TheChairmanRemovesTheCheckedMembersAndNeverHimself) {
   GuildsFeature::Guild& guild = FoundOwn();
   OpenHome();
@@ -108,10 +158,18 @@ TEST_F(InGuild, TheChairmanRemovesTheCheckedMembersAndNeverHimself) {
   ASSERT_EQ(Server().Received<CLPFGuildKickMemberReq>().size(), 1u);
   EXPECT_EQ(Server().Received<CLPFGuildKickMemberReq>()[0].id_array, (std::vector<int32_t>{second, fourth}));
   EXPECT_EQ(guild.members.size(), static_cast<size_t>(kExtraMembers - 1));
-  // The fresh list has nobody checked.
+  // The fresh list has nobody checked, and counts the members left.
   EXPECT_EQ(Cell(kMemberList, 1).Child("imgSelect").LocalScale().x, 0.0f);
+  EXPECT_FALSE(Cell(kMemberList, 1).Child("togSelect").Require<ui::Toggle>().IsOn());
+  EXPECT_EQ(Text("GuildMemberManagementUI/NumberPersons/Text"),
+            Format("{0}/{1}", kExtraMembers - 1, guild.info.member_limit));
+  // Each row shows its member.
+  const sandbox::Account& shown = Member(guild, 1);
+  EXPECT_EQ(CellText(kMemberList, 1, "txtId"), std::to_string(shown.user_id));
+  EXPECT_EQ(CellText(kMemberList, 1, "txtName"), shown.nickname);
   Tap("GuildMemberManagementUI/CloseButton");
   Pass(0.5);
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildMemberManagementUI));
   EXPECT_EQ(Text("GuildHallUI/NumberPersons/Text"), Format("{0}/{1}", kExtraMembers - 1, guild.info.member_limit));
 }
 
@@ -119,16 +177,28 @@ TEST_F(InGuild, AcceptingOneAndRefusingAllWorkThroughRefusedAndLostReplies) {
   GuildsFeature::Guild& guild = FoundOwn();
   ASSERT_EQ(guild.applicants.size(), 3u);
   const std::vector<int32_t> applicants = guild.applicants;
+  sandbox::Account& first = *Server().GetRoster().Find(applicants[0]);
+  first.head = 3;
+  first.vip_level = 4;
+  first.level = 17;
   OpenHome();
   Tap(kChairmanButtons[1]);
   AwaitScreen(enum_ui_type::GuildApplicationListUI);
   Pass(0.5);
   EXPECT_EQ(Rows(kApplicantList), 3);
   EXPECT_EQ(CellText(kApplicantList, 0, "txtID"), std::to_string(applicants[0]));
+  EXPECT_EQ(CellText(kApplicantList, 0, "txtName"), first.nickname);
+  EXPECT_EQ(CellText(kApplicantList, 0, "txtVip"), std::to_string(first.vip_level));
+  EXPECT_EQ(CellText(kApplicantList, 0, "txtLevel"), std::to_string(first.level));
+  EXPECT_EQ(Cell(kApplicantList, 0).Child("imgHead").Require<ui::Image>().Picture(), HeadIconPath(first.head));
   Screenshot("GuildApplicationListUI");
 
+  // The guild is asked for again once the sequence is done, so that its count of members follows.
+  const size_t guild_queries = Server().Received<kxproto::CLPFGuildQueryInfoReq>().size();
   Tap(Cell(kApplicantList, 0).Child("btnAgree"));
   Await("the new member", [&] { return Rows(kApplicantList) == 2; });
+  Await("the guild asked for",
+        [&] { return Server().Received<kxproto::CLPFGuildQueryInfoReq>().size() == guild_queries + 1; });
   Screenshot("GuildApplicationListUI_accepted");
   EXPECT_EQ(Toast(), "操作成功");
   EXPECT_EQ(Server().GetRoster().Find(applicants[0])->State<GuildsFeature::Membership>().guild_id, guild.info.id);
@@ -165,6 +235,8 @@ TEST_F(InGuild, AcceptingOneAndRefusingAllWorkThroughRefusedAndLostReplies) {
   Server().Hold<CLPFGuildHandleJoinReq>();
   Tap("GuildApplicationListUI/ButtonAllYes");
   Pass(0.5);
+  ASSERT_EQ(Server().Received<CLPFGuildHandleJoinReq>().size(), 4u);
+  EXPECT_EQ(Server().Received<CLPFGuildHandleJoinReq>()[3].agree, GuildApplicationListUI::kAgree);
   Server().Drop();
   Await("the sequence's end", [&] { return !UI().FindUI<GuildApplicationListUI>()->IsHandling(); });
   AwaitScreen(enum_ui_type::MessageBoxUI);
@@ -217,6 +289,7 @@ TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
   EXPECT_EQ(long_name.rfind(sent.name, 0), 0u);
   EXPECT_FALSE(sent.desc.empty());
   EXPECT_LE(sent.desc.size(), kGuildDeclarationMaxBytes);
+  EXPECT_EQ(long_declaration.rfind(sent.desc, 0), 0u);
   EXPECT_EQ(sent.icon, 6);
   EXPECT_EQ(sent.vip_level_limit, 1);
   Await("the new name in the home", [&] { return Text("GuildHomeUI/GuildDetails/NameFont") == sent.name; });
@@ -249,6 +322,8 @@ TEST_F(InGuild, TheSetupTakesBadgeZeroAndStepsThroughTheVipLevels) {
     vip.Id = vip.Level + 1;
     top = std::max(top, vip.Level);
   }
+  // Listed from the top down: the steps follow the levels, not the table's order.
+  std::ranges::reverse(vips);
   TVIPHelper::LoadData(std::move(vips));
   Tap(kChairmanButtons[0]);
   AwaitScreen(enum_ui_type::GuildSetupUpgradeUI);
@@ -283,6 +358,72 @@ TEST_F(InGuild, TheSetupTakesBadgeZeroAndStepsThroughTheVipLevels) {
   EXPECT_EQ(sent.vip_level_limit, top);
 }
 
+// The setup opens on the guild as it stands, its limits step one level at a time, its joining rule is sent as
+// toggled, and its tabs and close button lead where they say.
+TEST_F(InGuild, TheSetupShowsTheGuildAsItStandsAndSendsItsJoiningRule) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  guild.info.level = 2;
+  guild.info.vip_level_limit = 2;
+  guild.info.allow_auto_join = 1;
+  OpenHome();
+  Tap(kChairmanButtons[0]);
+  AwaitScreen(enum_ui_type::GuildSetupUpgradeUI);
+  Pass(0.5);
+  EXPECT_EQ(Find("GuildSetupUpgradeUI/Setup/Badge/BadgeIcon").Require<ui::Image>().Picture(),
+            Format("UI/Icon/Badge/Badge_{0:D2}", guild.info.icon));
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Setup/Badge/Level/Font"), "Lv:2");
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/VIP/Text"), "2");
+  EXPECT_TRUE(IsOn("GuildSetupUpgradeUI/Allow/TogChoose"));
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/InputDeclaration"), guild.info.desc);
+
+  // The level limit climbs from none through the levels one at a time, and back.
+  std::vector<int32_t> levels;
+  for (const auto& row : TUserLevelHelper::Rows()) levels.push_back(row->Id);
+  ASSERT_GE(levels.size(), 3u);
+  Tap("GuildSetupUpgradeUI/Level/AddButton");
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Level/Text"), std::to_string(levels[0]));
+  Tap("GuildSetupUpgradeUI/Level/AddButton");
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Level/Text"), std::to_string(levels[1]));
+  Tap("GuildSetupUpgradeUI/Level/AddButton");
+  Tap("GuildSetupUpgradeUI/Level/LessButton");
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Level/Text"), std::to_string(levels[1]));
+
+  // The upgrade's tab hides the setup, and the setup's own brings it back.
+  Tap("GuildSetupUpgradeUI/ToggleUpgrade");
+  Pass(0.2);
+  EXPECT_FALSE(Shown("GuildSetupUpgradeUI/Setup"));
+  Tap("GuildSetupUpgradeUI/ToggleSet");
+  Pass(0.2);
+  EXPECT_TRUE(Shown("GuildSetupUpgradeUI/Setup"));
+  EXPECT_FALSE(Shown("GuildSetupUpgradeUI/Upgrade"));
+
+  // Joining at once, switched off, is sent off; and switched on again by a guild that had it off.
+  Tap("GuildSetupUpgradeUI/Allow/TogChoose");
+  Tap("GuildSetupUpgradeUI/Setup/ButtonYes");
+  Await("the change", [&] { return !Server().Received<CLPFGuildModifyInfoReq>().empty(); });
+  EXPECT_EQ(Server().Received<CLPFGuildModifyInfoReq>()[0].allow_auto_join, 0);
+  EXPECT_EQ(Server().Received<CLPFGuildModifyInfoReq>()[0].user_level_limit, levels[1]);
+  Pass(1);
+  Tap(kChairmanButtons[0]);
+  AwaitScreen(enum_ui_type::GuildSetupUpgradeUI);
+  Pass(0.5);
+  EXPECT_FALSE(IsOn("GuildSetupUpgradeUI/Allow/TogChoose"));
+  Tap("GuildSetupUpgradeUI/Allow/TogChoose");
+  Tap("GuildSetupUpgradeUI/Setup/ButtonYes");
+  Await("the second change", [&] { return Server().Received<CLPFGuildModifyInfoReq>().size() == 2; });
+  EXPECT_EQ(Server().Received<CLPFGuildModifyInfoReq>()[1].allow_auto_join, 1);
+  Pass(1);
+
+  // The setup's close button closes the screen and sends nothing.
+  Tap(kChairmanButtons[0]);
+  AwaitScreen(enum_ui_type::GuildSetupUpgradeUI);
+  Pass(0.5);
+  Tap("GuildSetupUpgradeUI/Setup/CloseButton");
+  Pass(0.5);
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildSetupUpgradeUI));
+  EXPECT_EQ(Server().Received<CLPFGuildModifyInfoReq>().size(), 2u);
+}
+
 TEST_F(InGuild, UpgradingShowsTheNextLevelUntilTheTop) {
   GuildsFeature::Guild& guild = FoundOwn();
   Server().Player().diamonds = 100'000;
@@ -298,6 +439,13 @@ TEST_F(InGuild, UpgradingShowsTheNextLevelUntilTheTop) {
   EXPECT_EQ(Text("GuildSetupUpgradeUI/Number/Level_Before"), Format("{0}人", limits[0]));
   EXPECT_EQ(Text("GuildSetupUpgradeUI/Number/Level_After"), Format("{0}人", limits[1]));
   EXPECT_EQ(Text("GuildSetupUpgradeUI/Upgrade/ButtonYes/Text"), std::to_string(global.GuildUpgradeCostArray[0]));
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Content/Level/Level_Before"), "1级");
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Content/Level/Level_After"), "2级");
+  EXPECT_TRUE(Shown("GuildSetupUpgradeUI/Upgrade/Content/Level"));
+  EXPECT_TRUE(Shown("GuildSetupUpgradeUI/Upgrade/Content/Number"));
+  EXPECT_FALSE(Shown("GuildSetupUpgradeUI/LevelMax"));
+  // Below the top the close button stands beside the confirmation.
+  EXPECT_EQ(Find("GuildSetupUpgradeUI/Upgrade/CloseButton").LocalPosition(), Vec3(200, -347.95f, 0));
   Screenshot("GuildSetupUpgradeUI_upgrade");
 
   for (size_t level = 2; level <= limits.size(); ++level) {
@@ -309,6 +457,7 @@ TEST_F(InGuild, UpgradingShowsTheNextLevelUntilTheTop) {
   EXPECT_TRUE(Shown("GuildSetupUpgradeUI/LevelMax"));
   EXPECT_FALSE(Shown("GuildSetupUpgradeUI/Upgrade/ButtonYes"));
   EXPECT_FALSE(Shown("GuildSetupUpgradeUI/Content/Level"));
+  EXPECT_FALSE(Shown("GuildSetupUpgradeUI/Content/Number"));
   EXPECT_EQ(Find("GuildSetupUpgradeUI/Upgrade/CloseButton").LocalPosition().x, 0.0f);
   Screenshot("GuildSetupUpgradeUI_top");
   Tap("GuildSetupUpgradeUI/Upgrade/CloseButton");
@@ -365,6 +514,7 @@ TEST_F(InGuild, QuickJoiningLeadsHomeAndAMemberMayLeave) {
   Tap("GuildHallUI/ButtonExit");
   AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), GuildHallUI::kLeaveQuestion);
+  EXPECT_EQ(Text("MessageBoxUI/txtCountdown"), "(10秒过后自动关闭)");
   Tap("MessageBoxUI/btnRelease");
   Pass(1);
   EXPECT_NE(Player().guild_id, 0);

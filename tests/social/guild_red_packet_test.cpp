@@ -1,10 +1,12 @@
 // The guild's red packets and the chairman's welfare: unlocking and grabbing packets, the ranking, the rules, and
 // fetching the day's welfare.
+#include "engine/clip_player.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/guild_chairman_welfare_ui.h"
 #include "framework/core/ui_types/guild_red_packet_ui.h"
+#include "framework/ui/items/item_views.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "sandbox/features/guild_benefits.h"
 #include "social/guild_red_packet_ui.h"
@@ -118,9 +120,72 @@ TEST_F(Benefits, CatchesUnlockGrabsAndEachGrabPaysOnce) {
   EXPECT_FALSE(IsOpen(enum_ui_type::GuildRedPacketGrabUI));
 }
 
+// The bar's icons stand at the ends of its steps and light one a step; a packet tapped twice before its answer is asked
+// for once, and one left to open shows its gold once, by itself.
+TEST_F(Benefits, TheIconsStandAtTheirStepsAndAPacketLeftToOpenPaysOnce) {
+  sandbox::GuildsFeature::Guild& guild = FoundOwn();
+  Feature().PoolOf(guild.info.id) = {.today_pool = 320'000,
+                                     .past_pool = 45'000,
+                                     .today_give_out = 12'800,
+                                     .total_packet_count = 30,
+                                     .left_packet_count = 26};
+  GuildBenefitsFeature::Day& day = Feature().DayOf(Server().Player());
+  day.donate_num = 5;  // short of the first step
+  OpenPackets();
+  EXPECT_EQ(LitIcons(), (std::vector<bool>(5, false)));
+  EXPECT_EQ(Text("GuildRedPacketMainUI/Jackpot/Font"), "已派发金额：12800");
+  EXPECT_EQ(Text("GuildRedPacketMainUI/Distribution/Font"), "今日派发个数：4");
+  const Node& bar = Find(kBar);
+  const float width = bar.Size().x;
+  ASSERT_EQ(bar.ChildCount(), 5);
+  for (int i = 0; i < bar.ChildCount(); ++i) {
+    const Node& icon = bar.ChildAt(i);
+    EXPECT_TRUE(icon.ActiveSelf()) << i;
+    EXPECT_EQ(icon.LocalScale(), Vec3(1, 1, 1)) << i;
+    const Vec3 at = icon.LocalPosition();
+    EXPECT_NEAR(at.x, width * static_cast<float>(i + 1) / 5 - width / 2, 0.01f) << i;
+    EXPECT_EQ(at.y, 55) << i;
+    EXPECT_EQ(at.z, 0) << i;
+  }
+  Tap("GuildRedPacketMainUI/btnRelease");
+  Pass(1);
+
+  day.donate_num = 15;
+  Tap("GuildHomeUI/Content_GuildHome/MapUI/HongBaoButton");
+  AwaitScreen(enum_ui_type::GuildRedPacketMainUI);
+  Pass(0.5);
+  EXPECT_EQ(LitIcons(), (std::vector<bool>{true, false, false, false, false}));
+  Tap(kGrab);
+  AwaitScreen(enum_ui_type::GuildRedPacketGrabUI);
+  Server().Hold<CLPFGuildActRedPacketReq>();
+  Tap("GuildRedPacketGrabUI/Content_VieHonBao");
+  Pass(0.3);
+  Tap("GuildRedPacketGrabUI/Content_VieHonBao");
+  Pass(0.3);
+  EXPECT_EQ(Server().Received<CLPFGuildActRedPacketReq>().size(), 1u);
+  const size_t queries = Server().Received<CLPFGuildQueryRedPacketInfoReq>().size();
+  Server().Release<CLPFGuildActRedPacketReq>();
+  // The packet opens once, and the gold is shown as it closes by itself, a second on.
+  const ClipPlayer& clip = Find("GuildRedPacketGrabUI/Skeleton").Require<ClipPlayer>();
+  Await("the packet opening", [&] { return clip.CurrentClip() == "open" && clip.IsPlaying(); });
+  const float opening = clip.Length("open");
+  ASSERT_LT(opening, 0.9f);
+  Pass(opening + 0.05);
+  ASSERT_TRUE(IsOpen(enum_ui_type::GuildRedPacketGrabUI));
+  EXPECT_FALSE(clip.IsPlaying()) << "once";
+  AwaitScreen(enum_ui_type::AwardUI);
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildRedPacketGrabUI));
+  EXPECT_EQ(Text("AwardUI/txtNumber"), std::to_string(Feature().GrabsOf(Server().Player()).total_grab_result));
+  CloseRewards();
+  Pass(1);
+  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI));
+  EXPECT_EQ(Server().Received<CLPFGuildQueryRedPacketInfoReq>().size(), queries + 1) << "the state asked for once";
+}
+
 TEST_F(Benefits, TheRankingGivesMedalsAndTheirOwnPlaceAndTheRulesOpen) {
   sandbox::GuildsFeature::Guild& guild = test::GuildFlow::JoinSeeded();
   Member(guild, 1).nickname = kLongestNickname;
+  Member(guild, 1).head = 5;
   Feature().GrabsOf(Member(guild, 1)) = {.grab_count = 9, .total_grab_result = 9'000'000'000};
   Feature().GrabsOf(Server().Player()) = {.grab_count = 4, .total_grab_result = 5'000'000'000};
   OpenPackets();
@@ -131,6 +196,8 @@ TEST_F(Benefits, TheRankingGivesMedalsAndTheirOwnPlaceAndTheRulesOpen) {
   EXPECT_EQ(Text("GuildRedPacketRankUI/MyBonus"), "我的奖金：5000000000");
   EXPECT_EQ(CellText(kRankList, 0, "txtName"), kLongestNickname);
   EXPECT_EQ(CellText(kRankList, 0, "txtTotalGrab"), "9000000000");
+  EXPECT_EQ(CellText(kRankList, 0, "txtGrabCount"), "9");
+  EXPECT_EQ(Cell(kRankList, 0).Child("imgHead").Require<ui::Image>().Picture(), HeadIconPath(Member(guild, 1).head));
   EXPECT_EQ(Cell(kRankList, 0).Child("imgRank").Require<ui::Image>().Picture(), "UIPrefab/Rank/medal_1");
   EXPECT_FALSE(Cell(kRankList, 0).Child("txtRank").ActiveSelf());
   EXPECT_FALSE(Cell(kRankList, 3).Child("imgRank").ActiveSelf());
@@ -146,6 +213,16 @@ TEST_F(Benefits, TheRankingGivesMedalsAndTheirOwnPlaceAndTheRulesOpen) {
   Pass(0.5);
   EXPECT_EQ(Text("GuildRedPacketRankUI/MyRank"), "我的排名：0");
   EXPECT_EQ(Text("GuildRedPacketRankUI/MyBonus"), "我的奖金：0");
+  Tap("GuildRedPacketRankUI/btnRelease");
+  Pass(1);
+
+  // First, the player reads his own bonus.
+  Feature().GrabsOf(Server().Player()) = {.grab_count = 12, .total_grab_result = 9'500'000'000};
+  Tap("GuildRedPacketMainUI/ButtonRanking");
+  AwaitScreen(enum_ui_type::GuildRedPacketRankUI);
+  Pass(0.5);
+  EXPECT_EQ(Text("GuildRedPacketRankUI/MyRank"), "我的排名：1");
+  EXPECT_EQ(Text("GuildRedPacketRankUI/MyBonus"), "我的奖金：9500000000");
   Tap("GuildRedPacketRankUI/btnRelease");
   Pass(1);
 

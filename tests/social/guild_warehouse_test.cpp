@@ -2,8 +2,10 @@
 // and the journal with its pages.
 #include "sandbox/features/guild_warehouse.h"
 
+#include "account/events/guild_events.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "framework/core/time_helper.h"
 #include "framework/core/ui_types/guild_home_ui.h"
@@ -14,8 +16,10 @@
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/ui/items/item_info_item.h"
+#include "framework/ui/items/item_views.h"
 #include "hall/hub/global_row.h"
 #include "hall/hub/guild_journal_hub.h"
+#include "hall/hub/own_guild_requests_hub.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "social/guild_warehouse_journal_ui.h"
 #include "social/guild_warehouse_rules.h"
@@ -83,6 +87,14 @@ TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
   // The chairman sees the store's counts.
   EXPECT_EQ(CellOf(kStoreCells, kWarhead).Child("txtNumber").ActiveSelf(), true);
   EXPECT_EQ(Rows(kOwnCells), static_cast<int>(guild_warehouse_rules::Donatable(Player().item_list).size()));
+  // Both grids show pictures and counts, without the items' names.
+  for (const char* grid : {kStoreCells, kOwnCells}) {
+    for (const Ref<Node>& cell : Find(grid).Children()) {
+      if (!cell->ActiveSelf()) continue;
+      EXPECT_EQ(cell->Child("txtItemName").Require<ui::Label>().Text(), "") << grid;
+      EXPECT_TRUE(cell->Child("txtNumber").ActiveSelf()) << grid;
+    }
+  }
   Screenshot("GuildWarehouseUI_chairman");
 
   // Donating twenty locks: the box steps by the item's group.
@@ -237,6 +249,48 @@ TEST_F(Warehouse, ThePickerWithoutAnItemListsTheMembersAndHandsOutNothing) {
   Pass(1);
   EXPECT_FALSE(IsOpen(enum_ui_type::MessageBoxUI));
   EXPECT_TRUE(Server().Received<CLPFGuildBagFetchItemReq>().empty());
+}
+
+// The picker's rows show each member, follow the guild's members when they are asked for again, show one member that
+// a query names, and a field emptied after a search searches no more.
+TEST_F(Warehouse, ThePickerFollowsTheMembersAndItsField) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  sandbox::Account& member = Member(guild, 1);
+  member.head = 4;
+  member.vip_level = 3;
+  OpenHome();
+  UI().OpenUI(enum_ui_type::GuildWarheadAllotUI);
+  AwaitScreen(enum_ui_type::GuildWarheadAllotUI);
+  Pass(0.5);
+  Type("GuildWarheadAllotUI/InputID", std::to_string(member.user_id));
+  Tap("GuildWarheadAllotUI/Search");
+  Pass(0.5);
+  ASSERT_EQ(Rows(kMembers), 1);
+  EXPECT_EQ(CellText(kMembers, 0, "txtUserId"), std::to_string(member.user_id));
+  EXPECT_EQ(CellText(kMembers, 0, "txtUserVIP"), "VIP3");
+  EXPECT_EQ(Cell(kMembers, 0).Child("imgHeadIcon").Require<ui::Image>().Picture(), HeadIconPath(4));
+
+  // Emptied, the field brings everyone back, and the search button then narrows nothing.
+  Find("GuildWarheadAllotUI/InputID").Require<ui::InputField>().SetText("");
+  Pass(0.5);
+  Tap("GuildWarheadAllotUI/Search");
+  Pass(0.5);
+  EXPECT_EQ(Rows(kMembers), 1 + kExtraMembers);
+
+  // A member gone is gone from the rows once the guild is asked for again.
+  Member(guild, kExtraMembers).State<GuildsFeature::Membership>() = {};
+  guild.members.pop_back();
+  guild.info.member_count = static_cast<int32_t>(guild.members.size());
+  OwnGuildRequests().SendGuildQueryInfoReq(false);
+  Await("the member gone", [&] { return Rows(kMembers) == kExtraMembers; });
+
+  // A member that a query names is shown alone.
+  Bus().SendMessage(msg_type::CLIENT_GUILD_MEMBER_QUERY_ACK, {},
+                    std::make_shared<const kxproto::CLPFGuildMember>(
+                        kxproto::CLPFGuildMember{.user_id = member.user_id, .nickname = member.nickname}));
+  Pass(0.5);
+  ASSERT_EQ(Rows(kMembers), 1);
+  EXPECT_EQ(CellText(kMembers, 0, "txtUserId"), std::to_string(member.user_id));
 }
 
 TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {

@@ -1,6 +1,10 @@
 // The rankings and yesterday's reward.
+#include "content/tables/item_table.h"
+#include "engine/widgets/image.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/rank_ui.h"
+#include "framework/ui/items/item_views.h"
+#include "hall/hub/rank_hub.h"
 #include "net/protocol/platform/ranking.h"
 #include "sandbox/features/rankings.h"
 #include "social/rank_ui.h"
@@ -92,6 +96,41 @@ TEST_F(Rankings, TheWarheadTabAndBackUseTheCachedLists) {
   Tap("RankUI/btnCloseHelp");
   Pass(0.5);
   EXPECT_FALSE(Shown("RankUI/ExplainUI"));
+}
+
+// Each row shows its player, with a medal for the first three, and the icon of its ranking's goods at that icon's size;
+// the gold tab after the warheads' brings the gold ranking back.
+TEST_F(Rankings, EachRowShowsItsPlayerAndItsRankingsGoods) {
+  WasThirdAndFifth();
+  OpenRankings();
+  const auto expect_rows = [&](int32_t type, const std::string& icon, float scale) {
+    const auto reply = Ranks().GetRankInfo(type);
+    ASSERT_TRUE(reply);
+    ASSERT_GE(reply->rank_rows.size(), 4u);
+    for (int row = 0; row < 4; ++row) {
+      SCOPED_TRACE(row);
+      const auto& info = reply->rank_rows[static_cast<size_t>(row)];
+      const Node& cell = Cell(kRankBoard, row);
+      EXPECT_EQ(cell.Child("imgRank").ActiveSelf(), row < 3);
+      if (row < 3) {
+        EXPECT_EQ(cell.Child("imgRank").Require<ui::Image>().Picture(), Format("UIPrefab/Rank/medal_{0}", row + 1));
+      }
+      EXPECT_EQ(CellText(kRankBoard, row, "txtName"), info.nickname);
+      EXPECT_EQ(CellText(kRankBoard, row, "txtLevel"), Format("Lv{0}", info.level));
+      EXPECT_EQ(CellText(kRankBoard, row, "txtGold"), std::to_string(info.rank_value));
+      EXPECT_EQ(cell.Child("imgHead").Require<ui::Image>().Picture(), HeadIconPath(info.head));
+      EXPECT_EQ(cell.Child("imgGold").Require<ui::Image>().Picture(), ItemIconPath(icon));
+      EXPECT_EQ(cell.Child("imgGold").LocalScale(), Vec3(scale, scale, 1));
+    }
+  };
+  expect_rows(kGoldRankType, "Ico_Common_Gold_00", 0.4f);
+  Tap("RankUI/ToggleBomb");
+  Pass(0.5);
+  expect_rows(kWarheadRankType, "Ico_Bomb_L_02", 0.6f);
+  Tap("RankUI/ToggleGold");
+  Pass(0.5);
+  EXPECT_EQ(Text("RankUI/TxtMyRank"), "您昨日是全服第 <color=#00FF00>3</color> 名");
+  expect_rows(kGoldRankType, "Ico_Common_Gold_00", 0.4f);
 }
 
 // The gold ranking rewards ten places.

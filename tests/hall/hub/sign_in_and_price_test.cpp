@@ -19,6 +19,7 @@
 #include "content/tables/shop_tables.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/pay_ui.h"
+#include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/account_hub.h"
 #include "hall/hub/achievement_hub.h"
@@ -43,7 +44,10 @@
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/investments.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/notices.h"
+#include "net/protocol/platform/player.h"
 #include "net/protocol/platform/ranking.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/tasks.h"
@@ -229,6 +233,94 @@ TEST_F(HubSignIn, EachRequestOfTheScreensReachesTheServer) {
   Asks<CLPFGuildSearchReq>("a guild searched", [&] { GuildSearches().SendGuildSearch(7); });
   Asks<CLPFQuerySignReq>("the days signed", [&] { SignIns().SendQuerySign(); });
   Asks<CLPFActSignReq>("today's sign-in", [&] { SignIns().SendActSign(); });
+}
+
+// What the server tells the hall unasked reaches the player's profile, the shop's counts, the reward popup and the
+// screens' events, each notice by its own hook.
+TEST_F(HubSignIn, EachNoticeOfThePlatformReachesWhatItChanges) {
+  GamePlayer& player = *Controller().player;
+  std::vector<std::string_view> posted;
+  for (const std::string_view event :
+       {msg_type::NET_MAIL_ARRIVE_NTF, msg_type::NET_MAIL_DELETE_NTF, msg_type::NET_MESSAGEBROADCAST_NTF,
+        msg_type::NET_ANNOUNCEMENT_CHANGE_NTF, msg_type::NET_MESSAGEBROADCAST_POSCHANGE_NTF}) {
+    Bus().AddListener(event, watcher_, [&posted, event](const Message&) { posted.push_back(event); });
+  }
+
+  Server().Push(CLPFResSyncNtf{.diamond = player.diamond + 7,
+                               .currency = player.currency + 70'000,
+                               .integral = player.integral + 3 * kIntegralUnitsPerPoint});
+  const int64_t diamonds = player.diamond + 7;
+  Await("the balances synced", [&] { return player.diamond == diamonds; });
+  const int64_t gold = player.currency;
+  const int64_t integral = player.integral;
+
+  // Each kind of change moves its own balance, by the change and not to its value.
+  struct Change {
+    int8_t type;
+    std::function<int64_t()> balance;
+  };
+  for (const Change& change : std::vector<Change>{{1, [&] { return player.diamond; }},
+                                                  {2, [&] { return player.currency; }},
+                                                  {3, [&] { return player.bind_currency; }},
+                                                  {4, [&] { return player.integral; }},
+                                                  {5, [&] { return player.magic_value; }}}) {
+    const int64_t before = change.balance();
+    Server().Push(CLPFResChangedNtf{.res_type = change.type, .res_value = 1, .res_delta = 40});
+    Await(Format("the change of kind {0}", change.type), [&] { return change.balance() == before + 40; });
+  }
+  EXPECT_EQ(player.diamond, diamonds + 40);
+  EXPECT_EQ(player.currency, gold + 40);
+  EXPECT_EQ(player.integral, integral + 40);
+
+  Server().Push(CLPFItemCountChangeNtf{.item_len = 1, .items = {{.item_id = 1, .item_sub_id = 2, .item_count = 13}}});
+  Await("the item's count", [&] { return player.ItemCount({1, 2}) == 13; });
+  Server().Push(CLPFLevelExpChangedNtf{.level_exp = 4321});
+  Await("the level's experience", [&] { return player.level_exp == 4321; });
+  Server().Push(CLPFLevelUpNtf{.level = player.level + 2});
+  const int32_t level = player.level + 2;
+  Await("the level", [&] { return player.level == level; });
+  Server().Push(CLPFVipExpChangedNtf{.vip_level = 3, .vip_level_exp = 900});
+  Await("the VIP level", [&] { return player.vip_level == 3 && player.vip_level_exp == 900; });
+
+  // A refused application names its guild too, and leaves the player where he was.
+  const int32_t guild = player.guild_id;
+  Server().Push(CLPFGuildJoinResponseNtf{.guild_id = 55, .agree = 0});
+  Server().Push(CLPFLevelExpChangedNtf{.level_exp = 1});
+  Await("the refusal", [&] { return player.level_exp == 1; });
+  EXPECT_EQ(player.guild_id, guild);
+  Server().Push(CLPFGuildJoinResponseNtf{.guild_id = 56, .agree = 1});
+  Await("the guild joined", [&] { return player.guild_id == 56; });
+
+  // A recharge of the shop's item shows its goods and asks for the counts of an item the hub does not count.
+  const std::vector<CLPFItemInfo> goods = {{.item_id = 0, .item_sub_id = 2, .item_count = 60'000}};
+  Asks<CLPFShopQueryBuyCountReq>("the counts after a recharge", [&] {
+    Server().Push(CLPFRechargeSuccessNtf{.content_type = 1, .content_id = 404, .item_len = 1, .items = goods});
+  });
+  ASSERT_EQ(Common().GetShowItemList().size(), 1u);
+  EXPECT_EQ(Common().GetShowItemList()[0].ItemCount, 60'000);
+  // One without goods shows none.
+  Common().SetItemData({ItemInfo{0, 2, 60'000}});
+  Asks<CLPFShopQueryBuyCountReq>("the counts after a recharge without goods",
+                                 [&] { Server().Push(CLPFRechargeSuccessNtf{.content_type = 1, .content_id = 405}); });
+  EXPECT_EQ(Common().GetShowItemList().size(), 1u);
+
+  Server().Push(CLPFMailArriveNtf{.mail_info = {.id = 8}});
+  Server().Push(CLPFMailDeleteNtf{.mail_id = 8});
+  Server().Push(CLPFMessageBroadcastNtf{.type = 3, .content = "[]"});
+  Server().Push(CLPFAnnouncementChangedNtf{});
+  // A group that the tables know, or the marquee logs its own error.
+  ASSERT_FALSE(THotUpdateHelper::Rows().empty());
+  Server().Push(CLPFBroadcastPositionChangeNtf{.groupId = THotUpdateHelper::Rows().front()->GameGroupType});
+  Await("the posted notices", [&] { return posted.size() == 5; });
+  // A published configuration is fetched from the content server: one that does not match what it names is refused.
+  ExpectError("md5与远程不一致");
+  Server().Push(CLPFClientConfigPublishNtf{.md5 = std::string(32, '0')});
+  Await(
+      "the published package fetched", [&] { return LoggedText().find("md5与远程不一致") != std::string::npos; }, 10);
+  EXPECT_EQ(posted,
+            (std::vector<std::string_view>{msg_type::NET_MAIL_ARRIVE_NTF, msg_type::NET_MAIL_DELETE_NTF,
+                                           msg_type::NET_MESSAGEBROADCAST_NTF, msg_type::NET_ANNOUNCEMENT_CHANGE_NTF,
+                                           msg_type::NET_MESSAGEBROADCAST_POSCHANGE_NTF}));
 }
 
 using HubPrices = HubFixture;

@@ -3,19 +3,26 @@
 #include <functional>
 #include <utility>
 
+#include "account/game_player.h"
+#include "content/tables/room_tables.h"
 #include "engine/screen.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/toggle.h"
 #include "framework/core/enum_scene_type.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/fishing_select_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/notice_ui.h"
 #include "framework/core/ui_types/room_password_ui.h"
 #include "framework/core/ui_types/room_select_ui.h"
+#include "framework/ui/game_controller.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/gate.h"
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
@@ -67,11 +74,24 @@ TEST_F(RoomChoice, TheRoomTypesShowTheirGunsTheirPlayersAndWhatIsLocked) {
   EXPECT_EQ(TextOf(Find("btnRoom1"), "Text/Font"), "珊瑚浅滩");
   EXPECT_EQ(TextOf(Find("btnRoom1"), "Text/Magnification"), "10 - 100");
   EXPECT_EQ(Text("btnRoom1/Text/People/Font"), "0");
-  // A gun value equal to the type's unlock opens it.
+  // A gun value equal to the type's unlock opens it, and a locked type's list is greyed.
   EXPECT_FALSE(Shown("btnRoom2/Text/txtUnLock"));
   EXPECT_TRUE(Shown("btnRoom3/Text/txtUnLock"));
   EXPECT_TRUE(Shown("btnRoom4/Text/txtUnLock"));
+  for (const auto& [card, open] : {std::pair{"btnRoom1", true}, {"btnRoom2", true}, {"btnRoom3", false}}) {
+    EXPECT_EQ(Find(std::string(card) + "/Text/BtnSeat").Require<ui::Button>().Interactable(), open) << card;
+  }
   Screenshot("FishingSelectUI_locked");
+
+  // An open type's list is not shown to a player with too little gold for it.
+  Server().Player().gold = 5'000;
+  Controller().player->currency = 5'000;
+  Tap("btnRoom2/BtnSeat");
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_FALSE(IsOpen(enum_ui_type::RoomSelectUI));
+  Tap("MessageBoxUI/btnRelease");
+  Await("the box to close", [&] { return !IsOpen(enum_ui_type::MessageBoxUI); });
+  Pass(0.5);
 
   Tap("btnRoom3");
   AwaitScreen(enum_ui_type::MessageBoxUI);
@@ -80,15 +100,47 @@ TEST_F(RoomChoice, TheRoomTypesShowTheirGunsTheirPlayersAndWhatIsLocked) {
   Await("the box to close", [&] { return !IsOpen(enum_ui_type::MessageBoxUI); });
   EXPECT_TRUE(Server().Received<CLFMEnterSiteReq>().empty());
 
-  // The counts are asked again while the screen is open.
+  // The counts are asked again five seconds after each asking, not before.
   const size_t asked = Server().Received<CLFMRoomUserCountSummaryReq>().size();
-  Pass(5.5);
+  Await("the counts asked again", [&] { return Server().Received<CLFMRoomUserCountSummaryReq>().size() == asked + 1; });
+  Pass(4.5);
   EXPECT_EQ(Server().Received<CLFMRoomUserCountSummaryReq>().size(), asked + 1);
+  Pass(1);
+  EXPECT_EQ(Server().Received<CLFMRoomUserCountSummaryReq>().size(), asked + 2);
 
   Tap("btnRoom1");
   Await("the room's entry", [&] { return !Server().Received<CLFREnterGameWithPasswordReq>().empty(); });
   EXPECT_EQ(Server().Received<CLFREnterGameWithPasswordReq>()[0].room_id, -1);
   EXPECT_EQ(Sys().room_config_id, kShallows);
+}
+
+// The cards show the player and each type's guns to two places of ten thousands, ask for the counts as the screen
+// opens, and the back button leaves the group for the lobby.
+TEST_F(RoomChoice, TheCardsShowThePlayerAndTheGunsAndTheBackButtonLeavesTheGroup) {
+  ToLobby();
+  std::vector<TFishRoom> rooms;
+  for (const auto& row : TFishRoomHelper::Rows()) rooms.push_back(*row);
+  rooms.at(0).MinGun = 15'678;
+  rooms.at(0).MaxGun = 123'456;
+  TFishRoomHelper::LoadData(std::move(rooms));
+  const size_t before = Server().Received<CLFMRoomUserCountSummaryReq>().size();
+  Tap("Classics");
+  AwaitScreen(enum_ui_type::FishingSelectUI);
+  Pass(0.2);
+  EXPECT_GT(Server().Received<CLFMRoomUserCountSummaryReq>().size(), before) << "asked for as it opens";
+  Await("the curtain to open", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
+  EXPECT_EQ(TextOf(Find("btnRoom1"), "Text/Magnification"), "1.57万 - 12.35万");
+  EXPECT_EQ(TextOf(Find("btnRoom3"), "Text/Magnification"), "1000 - 1万");
+  const GamePlayer& player = *Controller().player;
+  EXPECT_EQ(Text("FishingSelectUI/Details/txtName"), player.nick_name);
+  EXPECT_EQ(Text("FishingSelectUI/Details/Level"), Format("Lv.{0}", player.level));
+
+  const size_t left = Server().Received<CLGTAccessServiceReq>().size();
+  Tap("FishingSelectUI/btnRelease");
+  AwaitScreen(enum_ui_type::MainUI);
+  Await("the type's screen to close", [&] { return !IsOpen(enum_ui_type::FishingSelectUI); });
+  ASSERT_EQ(Server().Received<CLGTAccessServiceReq>().size(), left + 1);
+  EXPECT_EQ(Server().Received<CLGTAccessServiceReq>().back().action, 2);
 }
 
 // The four cards stand in the middle of a wide phone's screen, under their title, and a window too narrow for them
@@ -154,6 +206,64 @@ TEST_F(RoomChoice, TheCardsAndTablesShowTheWorldsPlayersAndATableIsFoundAsShown)
   Await("the room's entry", [&] { return rooms.RoomOf(Server().Player()) != nullptr; });
   EXPECT_EQ(rooms.RoomOf(Server().Player())->room_id, busy);
   EXPECT_EQ(rooms.RoomOf(Server().Player())->Occupants(), others + 1);
+  // Any seat, and no password.
+  const CLFREnterGameWithPasswordReq entry = Server().Received<CLFREnterGameWithPasswordReq>().at(0);
+  EXPECT_EQ(entry.seat_id, -1);
+  EXPECT_EQ(entry.password, -1);
+}
+
+// The list's five pages are numbered on their tabs with the room type's name and least gun, the first lit; its ten
+// rows are numbered; a page is asked for as its tab is tapped and again five seconds after each asking; and a tap on a
+// room holds the others for a second.
+TEST_F(RoomChoice, TheListsPagesAndRowsAreNumberedAndATapHoldsTheNextForASecond) {
+  ToSiteChoice();
+  const size_t before = Server().Received<CLFMRoomUserCountDetailReq>().size();
+  Tap("btnRoom1/BtnSeat");
+  AwaitScreen(enum_ui_type::RoomSelectUI);
+  Pass(0.5);
+  EXPECT_EQ(Server().Received<CLFMRoomUserCountDetailReq>().size(), before + 1) << "asked for as it opens";
+  Await("the first page's counts", [&] { return Find("LayoutRoom").ChildCount() == 10; });
+  const Node& tabs = Find("LayoutToggle");
+  ASSERT_EQ(tabs.ChildCount(), 5);
+  for (int page = 0; page < 5; ++page) {
+    SCOPED_TRACE(page);
+    const Node& tab = tabs.ChildAt(page);
+    for (const char* name : {"RoomNumberOff", "RoomNumberOn"}) EXPECT_EQ(TextOf(tab, name), Format("{0:D2}", page + 1));
+    for (const char* name : {"RoomNameOff", "RoomNameOn"}) EXPECT_EQ(TextOf(tab, name), "珊瑚浅滩");
+    EXPECT_EQ(TextOf(tab, "TextCondition"), "最低10倍");
+    EXPECT_EQ(tab.Require<ui::Toggle>().IsOn(), page == 0);
+  }
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(TextOf(Row(row), "Number"), Format("{0:D2}", row + 1)) << row;
+
+  // The second page at once, and again five seconds later, not before.
+  const auto asked = [&] { return Server().Received<CLFMRoomUserCountDetailReq>(); };
+  Tap(tabs.ChildAt(1));
+  Pass(0.3);
+  ASSERT_EQ(asked().back().start_room_id, 10);
+  const size_t pages = asked().size();
+  Pass(4.4);
+  EXPECT_EQ(asked().size(), pages);
+  Pass(0.8);
+  EXPECT_EQ(asked().size(), pages + 1);
+  EXPECT_EQ(asked().back().start_room_id, 10);
+  Pass(0.5);
+
+  // A room with a password opens the keypad; another tap within the second opens nothing, and one after it does.
+  Server().Answer<CLFMRoomUserCountDetailReq>({.amount_array = {0, 1}, .password_exist = {0, 1}});
+  Await("the answer", [&] { return Row(1).Child("Lock").ActiveSelf(); });
+  Tap(Row(1));
+  Pass(0.3);
+  ASSERT_TRUE(IsOpen(enum_ui_type::RoomPasswordUI));
+  UI().CloseUI(enum_ui_type::RoomPasswordUI);
+  Pass(0.3);
+  ASSERT_FALSE(IsOpen(enum_ui_type::RoomPasswordUI));
+  Tap(Row(1));
+  Pass(0.2);
+  EXPECT_FALSE(IsOpen(enum_ui_type::RoomPasswordUI)) << "held";
+  Pass(0.4);
+  Tap(Row(1));
+  Pass(0.3);
+  EXPECT_TRUE(IsOpen(enum_ui_type::RoomPasswordUI));
 }
 
 TEST_F(RoomChoice, APasswordRoomIsEnteredThroughTheKeypad) {
@@ -241,7 +351,10 @@ TEST_F(RoomChoice, TheKeypadCallsItsOpenerAtEachSixthDigit) {
   AwaitScreen(enum_ui_type::RoomPasswordUI);
   for (const char* key : {"Btn9", "Btn8", "Btn7", "Btn6", "Btn5", "Btn4", "Btn3"}) Tap(key);
   EXPECT_EQ(called, (std::vector<int32_t>{987'654}));
-  EXPECT_EQ(Text("RoomNoShow/Cell5/Digit"), "4");
+  // One digit a cell, from the first.
+  for (int cell = 0; cell < 6; ++cell) {
+    EXPECT_EQ(Text(Format("RoomNoShow/Cell{0}/Digit", cell)), std::to_string(9 - cell)) << cell;
+  }
   Tap("BtnDelete");
   EXPECT_EQ(Text("RoomNoShow/Cell5/Digit"), "");
   Tap("Btn1");
@@ -250,6 +363,13 @@ TEST_F(RoomChoice, TheKeypadCallsItsOpenerAtEachSixthDigit) {
   Tap("BtnReset");
   EXPECT_EQ(Text("RoomNoShow/Cell0/Digit"), "");
 
+  UI().CloseUI(enum_ui_type::RoomPasswordUI);
+  Await("the keypad to close", [&] { return !IsOpen(enum_ui_type::RoomPasswordUI); });
+  Pass(0.5);
+  // Without a kind, it asks for a password.
+  UI().OpenUI(enum_ui_type::RoomPasswordUI, {ValueMap{}});
+  AwaitScreen(enum_ui_type::RoomPasswordUI);
+  EXPECT_EQ(Text("RoomPasswordUI/TextTitle"), "输入密码");
   UI().CloseUI(enum_ui_type::RoomPasswordUI);
   Await("the keypad to close", [&] { return !IsOpen(enum_ui_type::RoomPasswordUI); });
   Pass(0.5);
