@@ -32,6 +32,16 @@ constexpr const char* kLongestNickname = "海底两万里超级捕鱼达";
 class Benefits : public test::GuildFlow {
  protected:
   GuildBenefitsFeature& Feature() { return Server().Get<GuildBenefitsFeature>(); }
+  // The player's own guild founded, its pool of today's 320,000 with 26 of its 30 packets left.
+  sandbox::GuildsFeature::Guild& FoundOwnWithPool() {
+    sandbox::GuildsFeature::Guild& guild = FoundOwn();
+    Feature().PoolOf(guild.info.id) = {.today_pool = 320'000,
+                                       .past_pool = 45'000,
+                                       .today_give_out = 12'800,
+                                       .total_packet_count = 30,
+                                       .left_packet_count = 26};
+    return guild;
+  }
   void OpenPackets() {
     OpenHome();
     Tap("GuildHomeUI/Content_GuildHome/MapUI/HongBaoButton");
@@ -52,12 +62,7 @@ class Benefits : public test::GuildFlow {
 };
 
 TEST_F(Benefits, CatchesUnlockGrabsAndEachGrabPaysOnce) {
-  sandbox::GuildsFeature::Guild& guild = FoundOwn();
-  Feature().PoolOf(guild.info.id) = {.today_pool = 320'000,
-                                     .past_pool = 45'000,
-                                     .today_give_out = 12'800,
-                                     .total_packet_count = 30,
-                                     .left_packet_count = 26};
+  FoundOwnWithPool();
   GuildBenefitsFeature::Day& day = Feature().DayOf(Server().Player());
   day.donate_num = 25;  // two grabs of ten catches each
   OpenPackets();
@@ -123,12 +128,7 @@ TEST_F(Benefits, CatchesUnlockGrabsAndEachGrabPaysOnce) {
 // The bar's icons stand at the ends of its steps and light one a step; a packet tapped twice before its answer is asked
 // for once, and one left to open shows its gold once, by itself.
 TEST_F(Benefits, TheIconsStandAtTheirStepsAndAPacketLeftToOpenPaysOnce) {
-  sandbox::GuildsFeature::Guild& guild = FoundOwn();
-  Feature().PoolOf(guild.info.id) = {.today_pool = 320'000,
-                                     .past_pool = 45'000,
-                                     .today_give_out = 12'800,
-                                     .total_packet_count = 30,
-                                     .left_packet_count = 26};
+  FoundOwnWithPool();
   GuildBenefitsFeature::Day& day = Feature().DayOf(Server().Player());
   day.donate_num = 5;  // short of the first step
   OpenPackets();

@@ -72,6 +72,23 @@ class BonusDrawFlow : public test::FlowTest {
                          card->Child("txtCount").Require<ui::Label>().Text());
     return shown;
   }
+  // The draw opened on a pool of 60,000 and five fish, started, its cards shuffled and ready to be picked.
+  void StartShuffledDraw() {
+    OpenDraw(60'000, 5);
+    Await("the cards", [&] { return Cards().size() == 6; });
+    Pass(0.5);
+    Tap("btnStartAndCheck");
+    AwaitShuffle();
+  }
+  // Every card shuffled, and the shuffle's end passed, so that a card may be picked.
+  void AwaitShuffle() {
+    Await("the shuffle", [&] {
+      const auto cards = Cards();
+      return std::ranges::all_of(cards,
+                                 [](const Ref<Node>& card) { return card->Require<FishFreeDrawItem>().IsShuffled(); });
+    });
+    Pass(0.6);
+  }
   void AwaitCardsGrown() {
     Await("the cards to have grown", [&] {
       const auto cards = Cards();
@@ -131,12 +148,7 @@ TEST_F(BonusDrawFlow, ADrawOfTheLevelReachedTurnsUpTheServersPrizeWithOneRequest
   Tap("btnStartAndCheck");
   Step();
   EXPECT_EQ(test::ToastsShown(), std::vector<std::string>{"正在抽奖，请稍后"}) << "a draw is not started twice";
-  Await("the shuffle", [&] {
-    const auto cards = Cards();
-    return std::ranges::all_of(cards,
-                               [](const Ref<Node>& card) { return card->Require<FishFreeDrawItem>().IsShuffled(); });
-  });
-  Pass(0.6);
+  AwaitShuffle();
   const auto cards = Cards();
   Tap(*cards[4]);
   Tap(*cards[1]);
@@ -170,16 +182,7 @@ TEST_F(BonusDrawFlow, ADrawOfTheLevelReachedTurnsUpTheServersPrizeWithOneRequest
 
 // A refused draw keeps the screen drawing: every further card asks nothing, and the player leaves by closing it.
 TEST_F(BonusDrawFlow, ARefusedDrawSendsNoSecondRequestAndClosesWithoutAPrize) {
-  OpenDraw(60'000, 5);
-  Await("the cards", [&] { return Cards().size() == 6; });
-  Pass(0.5);
-  Tap("btnStartAndCheck");
-  Await("the shuffle", [&] {
-    const auto cards = Cards();
-    return std::ranges::all_of(cards,
-                               [](const Ref<Node>& card) { return card->Require<FishFreeDrawItem>().IsShuffled(); });
-  });
-  Pass(0.6);
+  StartShuffledDraw();
   Server().Refuse<kxproto::CLFRBonusWheelReq>(1);
   const auto cards = Cards();
   Tap(*cards[0]);
@@ -250,16 +253,7 @@ TEST_F(BonusDrawFlow, ThePoolGrowingWhileOpenRedrawsTheHeaderAndAHigherPageLeads
 
 // The card picked turns up what the server gives, whatever the page showed on it.
 TEST_F(BonusDrawFlow, ThePickedCardTurnsUpWhatTheServerGives) {
-  OpenDraw(60'000, 5);
-  Await("the cards", [&] { return Cards().size() == 6; });
-  Pass(0.5);
-  Tap("btnStartAndCheck");
-  Await("the shuffle", [&] {
-    const auto cards = Cards();
-    return std::ranges::all_of(cards,
-                               [](const Ref<Node>& card) { return card->Require<FishFreeDrawItem>().IsShuffled(); });
-  });
-  Pass(0.6);
+  StartShuffledDraw();
   Server().Answer<kxproto::CLFRBonusWheelReq>({.item = {.item_id = 0, .item_sub_id = 1, .item_count = 4'321}});
   const Ref<Node> card = Cards()[3];
   Tap(*card);
@@ -271,16 +265,7 @@ TEST_F(BonusDrawFlow, ThePickedCardTurnsUpWhatTheServerGives) {
 // The prize of a draw whose screen was closed before the reply reaches the next screen, which was not asked: it
 // turns up no card and stays open.
 TEST_F(BonusDrawFlow, AReplyToAClosedScreensDrawLeavesTheNextOneAlone) {
-  OpenDraw(60'000, 5);
-  Await("the cards", [&] { return Cards().size() == 6; });
-  Pass(0.5);
-  Tap("btnStartAndCheck");
-  Await("the shuffle", [&] {
-    const auto cards = Cards();
-    return std::ranges::all_of(cards,
-                               [](const Ref<Node>& card) { return card->Require<FishFreeDrawItem>().IsShuffled(); });
-  });
-  Pass(0.6);
+  StartShuffledDraw();
   Server().Hold<kxproto::CLFRBonusWheelReq>();
   Tap(*Cards()[0]);
   Await("the request", [&] { return Server().Received<kxproto::CLFRBonusWheelReq>().size() == 1; });
