@@ -2,16 +2,367 @@
 
 #include <gtest/gtest.h>
 
+#include <QBindable>
+#include <QByteArray>
+#include <QObject>
+#include <QProperty>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/child_process.h"
 #include "tests/support/folders.h"
+
+// Shapes of a type that differ from `Plain` by one thing each, or by their C++ name alone.
+namespace coral::qml_shapes {
+
+class Plain : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  int level = 0;
+};
+
+class Renamed : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  int level = 0;
+};
+
+class Added : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+  Q_PROPERTY(bool hidden MEMBER hidden)
+
+ public:
+  int level = 0;
+  bool hidden = false;
+};
+
+class Typed : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(qreal level MEMBER level)
+
+ public:
+  qreal level = 0;
+};
+
+class Named : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int depth MEMBER depth)
+
+ public:
+  int depth = 0;
+};
+
+class ReadOnly : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level READ Level)
+
+ public:
+  int Level() const { return 0; }
+};
+
+class Constant : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level READ Level CONSTANT)
+
+ public:
+  int Level() const { return 0; }
+};
+
+class Resettable : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level RESET Reset)
+
+ public:
+  void Reset() { level = 0; }
+  int level = 0;
+};
+
+class Final : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level FINAL)
+
+ public:
+  int level = 0;
+};
+
+class Required : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level REQUIRED)
+
+ public:
+  int level = 0;
+};
+
+class Bindable : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level READ Level WRITE SetLevel BINDABLE BindableLevel)
+
+ public:
+  int Level() const { return level_; }
+  void SetLevel(int level) { level_ = level; }
+  QBindable<int> BindableLevel() { return &level_; }
+
+ private:
+  QProperty<int> level_;
+};
+
+class Revised : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level REVISION(1, 1))
+
+ public:
+  int level = 0;
+};
+
+class Signalled : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  int level = 0;
+
+ Q_SIGNALS:
+  void LevelChanged();
+};
+
+class Notified : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level NOTIFY LevelChanged)
+
+ public:
+  int level = 0;
+
+ Q_SIGNALS:
+  void LevelChanged();
+};
+
+class WithSlot : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  int level = 0;
+
+ public Q_SLOTS:
+  void Clear() { level = 0; }
+};
+
+class WithInvokable : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  Q_INVOKABLE void Clear() { level = 0; }
+  int level = 0;
+};
+
+class WithPrivateSlot : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  int level = 0;
+
+ private Q_SLOTS:
+  void Clear() { level = 0; }
+};
+
+class WithSlotReturning : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  int level = 0;
+
+ public Q_SLOTS:
+  int Clear() { return std::exchange(level, 0); }
+};
+
+class WithRevisedSlot : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  int level = 0;
+
+ public Q_SLOTS:
+  Q_REVISION(1, 1) void Clear() { level = 0; }
+};
+
+class Informed : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+  Q_CLASSINFO("DefaultProperty", "level")
+
+ public:
+  int level = 0;
+};
+
+class InformedOtherwise : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+  Q_CLASSINFO("DefaultProperty", "other")
+
+ public:
+  int level = 0;
+};
+
+class InformedOfAnother : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+  Q_CLASSINFO("ParentProperty", "level")
+
+ public:
+  int level = 0;
+};
+
+class Enumerated : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  enum Mode { Still, Moving };
+  Q_ENUM(Mode)
+  int level = 0;
+};
+
+class EnumeratedOtherwise : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  enum Pace { Still, Moving };
+  Q_ENUM(Pace)
+  int level = 0;
+};
+
+class FirstKeyRenamed : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  enum Mode { Halted, Moving };
+  Q_ENUM(Mode)
+  int level = 0;
+};
+
+class FirstKeyRevalued : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  enum Mode { Still = 2, Moving = 1 };
+  Q_ENUM(Mode)
+  int level = 0;
+};
+
+class KeyAdded : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  enum Mode { Still, Moving, Racing };
+  Q_ENUM(Mode)
+  int level = 0;
+};
+
+class Scoped : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  enum class Mode { Still, Moving };
+  Q_ENUM(Mode)
+  int level = 0;
+};
+
+class Unflagged : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  enum Shows { None = 0, Shown = 1 };
+  Q_ENUM(Shows)
+  int level = 0;
+};
+
+class Flagged : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  enum Show { None = 0, Shown = 1 };
+  Q_DECLARE_FLAGS(Shows, Show)
+  Q_FLAG(Shows)
+  int level = 0;
+};
+
+class Constructed : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  Q_INVOKABLE Constructed() = default;
+  int level = 0;
+};
+
+class ConstructedTwice : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  Q_INVOKABLE ConstructedTwice() = default;
+  Q_INVOKABLE explicit ConstructedTwice(int start) : level(start) {}
+  int level = 0;
+};
+
+class ConstructedOnce : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  Q_INVOKABLE explicit ConstructedOnce(int start) : level(start) {}
+  int level = 0;
+};
+
+// Two bases alike but for their names, and the same type on each.
+class Base : public QObject {
+  Q_OBJECT
+};
+
+class OtherBase : public QObject {
+  Q_OBJECT
+};
+
+class OnBase : public Base {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  int level = 0;
+};
+
+class OnOtherBase : public OtherBase {
+  Q_OBJECT
+  Q_PROPERTY(int level MEMBER level)
+
+ public:
+  int level = 0;
+};
+
+}  // namespace coral::qml_shapes
 
 namespace coral {
 namespace {
@@ -110,27 +461,157 @@ TEST_F(QmlCache, AKeyedCacheCompilesAgainAfterATypeChangesAndKeepsOnlyTheFolderI
   EXPECT_EQ(CacheEntries(), after);
 }
 
-std::map<std::string, std::string> Keys(const ProbeRun& run) {
-  std::map<std::string, std::string> keys;
-  std::istringstream lines(run.said);
-  for (std::string name, key; lines >> name >> key;) keys[name] = key;
-  return keys;
+std::string KeyOf(const QMetaObject& meta, std::string_view qt = "6.4.2") {
+  const QmlTypeShape shapes[] = {{"Probe", "Holder", &meta}};
+  return QmlTypesKey(shapes, qt);
 }
 
-TEST_F(QmlCache, TheKeyFollowsTheShapesOfTheTypesAndQtsVersionAlone) {
-  const ProbeRun run = Probe({"keys"});
-  ASSERT_EQ(run.code, 0) << run.said;
-  std::map<std::string, std::string> keys = Keys(run);
-  ASSERT_EQ(keys.size(), 7u) << run.said;
-  EXPECT_EQ(Keys(Probe({"keys"})), keys) << "the same from one run to the next";
-  EXPECT_EQ(keys["renamed"], keys["plain"]) << "a C++ name that templates do not see";
+// The key parts every change of a type's shape that a compiled template may lean on, and of Qt's version; a C++ name
+// that templates do not see leaves it as it was, as does the order in which the types were noted.
+TEST(QmlCacheKey, FollowsTheShapesOfTheTypesAndQtsVersionAlone) {
+  using namespace qml_shapes;
+  const std::string plain = KeyOf(Plain::staticMetaObject);
+  EXPECT_EQ(plain.size(), 20u);
+  EXPECT_EQ(KeyOf(Renamed::staticMetaObject), plain) << "a C++ name that templates do not see";
   struct Change {
-    const char* shape;
-    const char* from;
+    const char* what;
+    const QMetaObject& shape;
+    const QMetaObject& from;
   };
-  for (const Change& change : {Change{"property", "plain"}, Change{"signal", "plain"}, Change{"enum", "plain"},
-                               Change{"enum_value", "enum"}, Change{"other_qt", "plain"}}) {
-    EXPECT_NE(keys[change.shape], keys[change.from]) << change.shape;
+  const Change changes[] = {
+      {"a property added", Added::staticMetaObject, Plain::staticMetaObject},
+      {"a property's type", Typed::staticMetaObject, Plain::staticMetaObject},
+      {"a property's name", Named::staticMetaObject, Plain::staticMetaObject},
+      {"a property no longer written", ReadOnly::staticMetaObject, Plain::staticMetaObject},
+      {"a property constant", Constant::staticMetaObject, ReadOnly::staticMetaObject},
+      {"a property reset", Resettable::staticMetaObject, Plain::staticMetaObject},
+      {"a property final", Final::staticMetaObject, Plain::staticMetaObject},
+      {"a property required", Required::staticMetaObject, Plain::staticMetaObject},
+      {"a property bindable", Bindable::staticMetaObject, Plain::staticMetaObject},
+      {"a property's revision", Revised::staticMetaObject, Plain::staticMetaObject},
+      {"a property's notifying signal", Notified::staticMetaObject, Signalled::staticMetaObject},
+      {"a signal", Signalled::staticMetaObject, Plain::staticMetaObject},
+      {"a slot", WithSlot::staticMetaObject, Plain::staticMetaObject},
+      {"a method invokable rather than a slot", WithInvokable::staticMetaObject, WithSlot::staticMetaObject},
+      {"a slot's access", WithPrivateSlot::staticMetaObject, WithSlot::staticMetaObject},
+      {"a slot's return type", WithSlotReturning::staticMetaObject, WithSlot::staticMetaObject},
+      {"a slot's revision", WithRevisedSlot::staticMetaObject, WithSlot::staticMetaObject},
+      {"a class info", Informed::staticMetaObject, Plain::staticMetaObject},
+      {"a class info's value", InformedOtherwise::staticMetaObject, Informed::staticMetaObject},
+      {"a class info's name", InformedOfAnother::staticMetaObject, Informed::staticMetaObject},
+      {"an enumeration", Enumerated::staticMetaObject, Plain::staticMetaObject},
+      {"an enumeration's name", EnumeratedOtherwise::staticMetaObject, Enumerated::staticMetaObject},
+      {"an enumeration's first key", FirstKeyRenamed::staticMetaObject, Enumerated::staticMetaObject},
+      {"an enumeration's first value", FirstKeyRevalued::staticMetaObject, Enumerated::staticMetaObject},
+      {"an enumeration's key added", KeyAdded::staticMetaObject, Enumerated::staticMetaObject},
+      {"an enumeration scoped", Scoped::staticMetaObject, Enumerated::staticMetaObject},
+      {"an enumeration of flags", Flagged::staticMetaObject, Unflagged::staticMetaObject},
+      {"a constructor", Constructed::staticMetaObject, Plain::staticMetaObject},
+      {"a constructor more", ConstructedTwice::staticMetaObject, ConstructedOnce::staticMetaObject},
+      {"a base's name", OnOtherBase::staticMetaObject, OnBase::staticMetaObject},
+  };
+  for (const Change& change : changes) EXPECT_NE(KeyOf(change.shape), KeyOf(change.from)) << change.what;
+  EXPECT_NE(KeyOf(Plain::staticMetaObject, "6.4.3"), plain) << "Qt's version";
+  // The same shapes give the same key whatever else the process holds, as in another run: every part of the text is
+  // the members' own, none where some piece of memory happens to lie.
+  const std::string rich = KeyOf(ConstructedTwice::staticMetaObject);
+  const std::string notified = KeyOf(Notified::staticMetaObject);
+  const std::string informed = KeyOf(Informed::staticMetaObject);
+  const std::string flagged = KeyOf(Flagged::staticMetaObject);
+  std::vector<QByteArray> held;
+  for (int size = 1; size < 600; ++size) held.emplace_back(size, 'x');
+  EXPECT_EQ(KeyOf(ConstructedTwice::staticMetaObject), rich);
+  EXPECT_EQ(KeyOf(Notified::staticMetaObject), notified);
+  EXPECT_EQ(KeyOf(Informed::staticMetaObject), informed);
+  EXPECT_EQ(KeyOf(Flagged::staticMetaObject), flagged);
+
+  const QmlTypeShape holder{"Probe", "Holder", &Plain::staticMetaObject};
+  const QmlTypeShape keeper{"Probe", "Keeper", &Added::staticMetaObject};
+  const QmlTypeShape elsewhere{"Other", "Holder", &Added::staticMetaObject};
+  const auto key = [](std::vector<QmlTypeShape> types) { return QmlTypesKey(types, "6.4.2"); };
+  EXPECT_EQ(key({holder, keeper}), key({keeper, holder})) << "the order in which they were noted";
+  EXPECT_EQ(key({holder, keeper, elsewhere}), key({elsewhere, keeper, holder}));
+  EXPECT_NE(key({holder, keeper}), key({holder})) << "a type more";
+  EXPECT_NE(key({{"Probe", "Keeper", &Plain::staticMetaObject}}), plain) << "a type's template name";
+  EXPECT_NE(key({{"Other", "Holder", &Plain::staticMetaObject}}), plain) << "a type's module";
+  EXPECT_NE(key({{"Probe", "Holder", &Plain::staticMetaObject}, {"Probe", "Keeper", &Plain::staticMetaObject}}),
+            key({{"Probe", "Holder", &Plain::staticMetaObject}, {"Probe", "Keeper", &Added::staticMetaObject}}))
+      << "the shape of the type that sorts last";
+}
+
+// The folder of a key keeps only itself among the keyed folders, and takes away the units that an older build kept
+// in the folder above; what else lies there stays.
+TEST(QmlCacheKey, AKeysFolderTakesAwayOtherKeysFoldersAndLooseUnitsAlone) {
+  test::TempFolder temp;
+  const fs::path base = temp.Path();
+  for (const char* folder : {"types-aaaa", "types-bbbb", "fonts"}) {
+    fs::create_directories(base / folder);
+    std::ofstream(base / folder / "unit.qmlc") << "unit";
+  }
+  for (const char* file : {"Screen.qmlc", "code.jsc", "module.mjsc", "notes.txt", "Screen.qml", "types-cccc"}) {
+    std::ofstream(base / file) << "file";
+  }
+  EXPECT_EQ(QmlCacheFolderFor(base, "bbbb"), base / "types-bbbb");
+  std::vector<std::string> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator(base)) left.push_back(entry.path().filename());
+  std::ranges::sort(left);
+  EXPECT_EQ(left, (std::vector<std::string>{"Screen.qml", "fonts", "notes.txt", "types-bbbb", "types-cccc"}));
+  EXPECT_TRUE(fs::exists(base / "types-bbbb" / "unit.qmlc")) << "the folder in use keeps its units";
+  EXPECT_TRUE(fs::exists(base / "fonts" / "unit.qmlc")) << "a folder of no key is not the cache's";
+  // A folder that is not there yet is named, not made.
+  EXPECT_EQ(QmlCacheFolderFor(base, "dddd"), base / "types-dddd");
+  EXPECT_FALSE(fs::exists(base / "types-dddd"));
+  EXPECT_FALSE(fs::exists(base / "types-bbbb")) << "the key in use now is another";
+  EXPECT_EQ(QmlCacheFolderFor(base / "missing", "dddd"), base / "missing" / "types-dddd");
+}
+
+// Sets a variable of the process for the test's time, and puts it back as it was.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* was = std::getenv(name)) was_ = was;
+    Set(value);
+  }
+  ~EnvironmentVariable() { Set(was_); }
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> was_;
+};
+
+// The cache lies in the keyed folder inside the one that the environment names, however it is written, and the
+// variable then names the keyed folder; a program started with that keys inside the same folder again.
+TEST(QmlCacheKey, TheKeyedFolderLiesInsideTheFolderThatTheEnvironmentNamesOrElseQtsCache) {
+  test::TempFolder temp;
+  const fs::path base = temp.Path() / "cache";
+  const std::string key = QmlTypesKey(NotedQmlTypes(), qVersion());
+  const fs::path keyed = base / ("types-" + key);
+  const std::vector<std::string> written = {base.string(), base.string() + "/", (base / "." / "").string(),
+                                            keyed.string(), keyed.string() + "/"};
+  for (const std::string& given : written) {
+    const EnvironmentVariable variable("QML_DISK_CACHE_PATH", given);
+    EXPECT_EQ(UseQmlCacheForNotedTypes(), keyed) << given;
+    EXPECT_STREQ(std::getenv("QML_DISK_CACHE_PATH"), keyed.c_str()) << given;
+  }
+  // Without one, or with an empty one, under the user's cache.
+  const fs::path home = temp.Path() / "home";
+  const EnvironmentVariable cache_home("XDG_CACHE_HOME", home.string());
+  for (const std::optional<std::string>& given : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    const EnvironmentVariable variable("QML_DISK_CACHE_PATH", given);
+    const fs::path folder = UseQmlCacheForNotedTypes();
+    EXPECT_EQ(folder.filename(), "types-" + key);
+    EXPECT_EQ(folder.parent_path().filename(), "qmlcache");
+    EXPECT_TRUE(folder.string().starts_with(home.string())) << folder;
+    EXPECT_STREQ(std::getenv("QML_DISK_CACHE_PATH"), folder.c_str());
   }
 }
 
@@ -151,3 +632,5 @@ TEST_F(QmlCache, AProgramStartedWithAKeyedFolderKeysInsideTheFolderAboveIt) {
 
 }  // namespace
 }  // namespace coral
+
+#include "qml_cache_test.moc"

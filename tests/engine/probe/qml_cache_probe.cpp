@@ -2,8 +2,6 @@
 // as the engine kept it before, in the folder given itself. The template sets 7 through an alias of the level of its
 // child named "child"; the probe fails, saying why, when the template makes nothing or the child's level is not 7.
 //   qml_cache_probe (before|after) (keyed|flat) CACHE_FOLDER TEMPLATE
-// Or prints the keys of a few shapes, one "NAME KEY" a line:
-//   qml_cache_probe keys
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -14,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/qt/qml_cache.h"
 
@@ -58,112 +55,9 @@ class Holder : public QObject {
 
 }  // namespace after
 
-// Shapes that differ from `before::Holder` by one thing each, or by their C++ name only.
-namespace renamed {
-
-class Holder : public QObject {
-  Q_OBJECT
-  Q_PROPERTY(int level MEMBER level)
-  Q_PROPERTY(QQmlListProperty<QObject> content READ Content)
-  Q_CLASSINFO("DefaultProperty", "content")
-
- public:
-  QQmlListProperty<QObject> Content() { return {this, &content_}; }
-  int level = 0;
-
- private:
-  QList<QObject*> content_;
-};
-
-}  // namespace renamed
-
-namespace with_signal {
-
-class Holder : public QObject {
-  Q_OBJECT
-  Q_PROPERTY(int level MEMBER level)
-  Q_PROPERTY(QQmlListProperty<QObject> content READ Content)
-  Q_CLASSINFO("DefaultProperty", "content")
-
- public:
-  QQmlListProperty<QObject> Content() { return {this, &content_}; }
-  int level = 0;
-
- Q_SIGNALS:
-  void Emptied();
-
- private:
-  QList<QObject*> content_;
-};
-
-}  // namespace with_signal
-
-namespace with_enum {
-
-class Holder : public QObject {
-  Q_OBJECT
-  Q_PROPERTY(int level MEMBER level)
-  Q_PROPERTY(QQmlListProperty<QObject> content READ Content)
-  Q_CLASSINFO("DefaultProperty", "content")
-
- public:
-  enum Mode { Still, Moving };
-  Q_ENUM(Mode)
-  QQmlListProperty<QObject> Content() { return {this, &content_}; }
-  int level = 0;
-
- private:
-  QList<QObject*> content_;
-};
-
-}  // namespace with_enum
-
-namespace with_enum_value {
-
-class Holder : public QObject {
-  Q_OBJECT
-  Q_PROPERTY(int level MEMBER level)
-  Q_PROPERTY(QQmlListProperty<QObject> content READ Content)
-  Q_CLASSINFO("DefaultProperty", "content")
-
- public:
-  enum Mode { Still, Moving, Racing };
-  Q_ENUM(Mode)
-  QQmlListProperty<QObject> Content() { return {this, &content_}; }
-  int level = 0;
-
- private:
-  QList<QObject*> content_;
-};
-
-}  // namespace with_enum_value
-
-namespace {
-
-int PrintKeys() {
-  const auto key = [](const QMetaObject& meta, std::string_view qt = "6.4.2") {
-    const coral::QmlTypeShape shapes[] = {{"Probe", "Holder", &meta}};
-    return coral::QmlTypesKey(shapes, qt);
-  };
-  const std::pair<const char*, std::string> keys[] = {
-      {"plain", key(before::Holder::staticMetaObject)},
-      {"renamed", key(renamed::Holder::staticMetaObject)},
-      {"property", key(after::Holder::staticMetaObject)},
-      {"signal", key(with_signal::Holder::staticMetaObject)},
-      {"enum", key(with_enum::Holder::staticMetaObject)},
-      {"enum_value", key(with_enum_value::Holder::staticMetaObject)},
-      {"other_qt", key(before::Holder::staticMetaObject, "6.4.3")},
-  };
-  for (const auto& [name, value] : keys) std::printf("%s %s\n", name, value.c_str());
-  return 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "keys") return PrintKeys();
   if (argc != 5) {
-    std::fputs("usage: qml_cache_probe (before|after) (keyed|flat) CACHE_FOLDER TEMPLATE | keys\n", stderr);
+    std::fputs("usage: qml_cache_probe (before|after) (keyed|flat) CACHE_FOLDER TEMPLATE\n", stderr);
     return 2;
   }
   const std::string_view shape = argv[1];
