@@ -1057,6 +1057,90 @@ TEST_F(SpriteLayerTest, APictureFadedOutWhollyFillsNoPixels) {
   }
 }
 
+// What the layer says it drew of a lone fish: its quad as the picture's frame within the entry's rectangle, its
+// outline within that and more than a rectangle, the area that outline fills, and the picture's presence in its
+// opacity; moved, all of it moves with the fish and fills as much, and grown, it is drawn at more pixels.
+TEST_F(SpriteLayerTest, WhatALayerDrewOfAPictureIsItsFrameItsOutlineAndTheAreaThatFills) {
+  const auto [scene, layer_item, layer, id] = AngelfishAlone();
+  const auto area = [](const std::vector<QPointF>& corners) {
+    double twice = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const QPointF& a = corners[i];
+      const QPointF& b = corners[(i + 1) % corners.size()];
+      twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::abs(twice) / 2;
+  };
+  const auto expect_drawn_within = [&area](const ui::SpriteLayerItem::Drawn& drawn, const QRectF& placed) {
+    const std::array<QPointF, 4>& q = drawn.corners;
+    EXPECT_NEAR(q[0].y(), q[1].y(), 1e-3);
+    EXPECT_NEAR(q[1].x(), q[2].x(), 1e-3);
+    EXPECT_NEAR(q[2].y(), q[3].y(), 1e-3);
+    EXPECT_NEAR(q[3].x(), q[0].x(), 1e-3);
+    const QRectF frame(q[0], q[2]);
+    EXPECT_NEAR(frame.center().x(), placed.center().x(), 1e-3);
+    EXPECT_NEAR(frame.center().y(), placed.center().y(), 1e-3);
+    EXPECT_TRUE(placed.adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(frame));
+    EXPECT_GT(frame.width() * frame.height(), 0.5 * placed.width() * placed.height());
+    ASSERT_GT(drawn.outline.size(), 4u) << "more than a rectangle";
+    EXPECT_EQ(drawn.triangles.size() + 2, drawn.outline.size());
+    for (const QPointF& corner : drawn.outline) {
+      EXPECT_TRUE(frame.adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(corner)) << corner.x() << ", " << corner.y();
+    }
+    EXPECT_NEAR(drawn.filled, area(drawn.outline), 1e-3);
+    EXPECT_LT(drawn.filled, 0.95 * frame.width() * frame.height());
+    EXPECT_GT(drawn.filled, 0.4 * frame.width() * frame.height());
+  };
+  // The window is drawn as it is taken.
+  const auto draw = [&, layer_item = layer_item] {
+    layer_item->Changed();
+    Step();
+    Screenshot("SpriteLayerTest-drawn");
+    return layer_item->LastDrawn();
+  };
+  std::vector<ui::SpriteLayerItem::Drawn> drawn = draw();
+  ASSERT_EQ(drawn.size(), 1u);
+  expect_drawn_within(drawn[0], QRectF(100, 50, 113, 150));
+  EXPECT_EQ(drawn[0].opacity, 1);
+  const QSize pixels = drawn[0].pixels;
+  const qreal filled = drawn[0].filled;
+  const std::vector<QPointF> outline = drawn[0].outline;
+
+  layer.Edit(id).place = {130, 70};
+  drawn = draw();
+  ASSERT_EQ(drawn.size(), 1u);
+  expect_drawn_within(drawn[0], QRectF(130, 70, 113, 150));
+  EXPECT_NEAR(drawn[0].filled, filled, 1e-3);
+  ASSERT_EQ(drawn[0].outline.size(), outline.size());
+  for (size_t i = 0; i < outline.size(); ++i) {
+    EXPECT_NEAR(drawn[0].outline[i].x(), outline[i].x() + 30, 1e-3);
+    EXPECT_NEAR(drawn[0].outline[i].y(), outline[i].y() + 20, 1e-3);
+  }
+  EXPECT_EQ(drawn[0].pixels, pixels) << "moved, the same pixels";
+
+  layer.Edit(id).scale = 2;
+  drawn = draw();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_NEAR(drawn[0].pixels.width(), 2 * pixels.width(), 1);
+  EXPECT_NEAR(drawn[0].pixels.height(), 2 * pixels.height(), 1);
+  // Four times the area, less what the outline fitted closer at more pixels leaves out.
+  EXPECT_GT(drawn[0].filled, 3.6 * filled);
+  EXPECT_LT(drawn[0].filled, 4 * filled + 1e-3);
+
+  // A look half present draws at half its entry's opacity, the entry moved or not.
+  ui::SpriteLayerItem::Look half = *drawn[0].look;
+  half.presence = 0.5;
+  layer.Edit(id).opacity = 0.8f;
+  layer_item->SetLook(id, half);
+  drawn = draw();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_FLOAT_EQ(drawn[0].opacity, 0.4f);
+  layer.Edit(id).place = {100, 50};
+  drawn = draw();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_FLOAT_EQ(drawn[0].opacity, 0.4f);
+}
+
 // An opaque picture's core, which the layer draws apart without blending where it draws through OpenGL, hiding what
 // lies under it from the layer's depth, is worked out only where its pixels let no light through and nothing fades
 // it, as a core drawn so would not fade. The window drawn with and without the cores is held alike by the frame
