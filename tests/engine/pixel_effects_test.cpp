@@ -55,19 +55,9 @@ TEST(PictureEffects, AGradientMultipliesEachRowByTheColourAtItsPlace) {
         qRgba(0, 0, 255, 255)}},
       {"no height: the bottom colour", white, red, blue, 2, 2, std::vector<QRgb>(5, qRgba(0, 0, 255, 255))},
       {"upside down: the bottom colour", white, red, blue, 3, 1, std::vector<QRgb>(5, qRgba(0, 0, 255, 255))},
-      {"a translucent colour fades the picture with it",
-       white,
-       half_white,
-       half_white,
-       0,
-       4,
+      {"a translucent colour fades the picture with it", white, half_white, half_white, 0, 4,
        std::vector<QRgb>(5, qRgba(128, 128, 128, 128))},
-      {"a translucent picture keeps its own alpha under an opaque colour",
-       qRgba(100, 50, 200, 200),
-       red,
-       red,
-       0,
-       4,
+      {"a translucent picture keeps its own alpha under an opaque colour", qRgba(100, 50, 200, 200), red, red, 0, 4,
        std::vector<QRgb>(5, qRgba(100, 0, 0, 200))},
   };
   for (const Case& test : cases) {
@@ -143,9 +133,9 @@ TEST(PictureEffects, ABorderLiesUnderWhatIsDrawnAsWideAsAskedAndAPixelMoreBelow)
     QPoint at;
     QRgb colour;
   } cases[] = {
-      {{8, 8}, red},    {{9, 9}, red},      {{12, 8}, blue},   {{13, 8}, none},  {{5, 9}, blue},  {{4, 9}, none},
-      {{8, 5}, blue},   {{8, 4}, none},     {{9, 13}, blue},   {{9, 14}, none},  {{12, 10}, blue},
-      {{0, 0}, none},   {{19, 19}, none},
+      {{8, 8}, red},    {{9, 9}, red},  {{12, 8}, blue},  {{13, 8}, none}, {{5, 9}, blue},
+      {{4, 9}, none},   {{8, 5}, blue}, {{8, 4}, none},   {{9, 13}, blue}, {{9, 14}, none},
+      {{12, 10}, blue}, {{0, 0}, none}, {{19, 19}, none},
   };
   for (const auto& test : cases) {
     EXPECT_EQ(image.pixel(test.at), test.colour) << test.at.x() << ", " << test.at.y();
@@ -161,10 +151,10 @@ TEST(PictureEffects, AGaugeKeepsTheSectorFromTheTopThatItHasFilled) {
     std::vector<bool> kept;
   };
   const Case cases[] = {
-      {0, true, {false, false, false, false, false}},    {0.1, true, {true, false, false, false, false}},
-      {0.3, true, {true, true, false, false, false}},    {0.55, true, {true, true, true, false, false}},
-      {0.8, true, {true, true, true, true, false}},      {1, true, {true, true, true, true, true}},
-      {0.1, false, {false, false, false, false, true}},  {0.3, false, {false, false, false, true, true}},
+      {0, true, {false, false, false, false, false}},   {0.1, true, {true, false, false, false, false}},
+      {0.3, true, {true, true, false, false, false}},   {0.55, true, {true, true, true, false, false}},
+      {0.8, true, {true, true, true, true, false}},     {1, true, {true, true, true, true, true}},
+      {0.1, false, {false, false, false, false, true}}, {0.3, false, {false, false, false, true, true}},
       {0.8, false, {false, true, true, true, true}},
   };
   const QPoint places[] = {{21, 2}, {38, 20}, {20, 38}, {2, 20}, {18, 2}};

@@ -543,7 +543,7 @@ TEST(QmlCacheKey, FollowsTheShapesOfTheTypesAndQtsVersionAlone) {
 // in the folder above; what else lies there stays.
 TEST(QmlCacheKey, AKeysFolderTakesAwayOtherKeysFoldersAndLooseUnitsAlone) {
   test::TempFolder temp;
-  const fs::path base = temp.Path();
+  const fs::path& base = temp.Path();
   for (const char* folder : {"types-aaaa", "types-bbbb", "fonts"}) {
     fs::create_directories(base / folder);
     std::ofstream(base / folder / "unit.qmlc") << "unit";
