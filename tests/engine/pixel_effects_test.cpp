@@ -57,6 +57,12 @@ TEST(PictureEffects, AGradientMultipliesEachRowByTheColourAtItsPlace) {
       {"upside down: the bottom colour", white, red, blue, 3, 1, std::vector<QRgb>(5, qRgba(0, 0, 255, 255))},
       {"a translucent colour fades the picture with it", white, half_white, half_white, 0, 4,
        std::vector<QRgb>(5, qRgba(128, 128, 128, 128))},
+      {"each channel by its own", qRgba(100, 150, 200, 255), QColor(128, 64, 32), QColor(128, 64, 32), 0, 4,
+       std::vector<QRgb>(5, qRgba(50, 37, 25, 255))},
+      {"white leaves every channel as it was", qRgba(100, 255, 200, 255), Qt::white, Qt::white, 0, 4,
+       std::vector<QRgb>(5, qRgba(100, 255, 200, 255))},
+      {"a translucent colour over a translucent picture", qRgba(100, 50, 200, 200), half_white, half_white, 0, 4,
+       std::vector<QRgb>(5, qRgba(50, 25, 100, 100))},
       {"a translucent picture keeps its own alpha under an opaque colour", qRgba(100, 50, 200, 200), red, red, 0, 4,
        std::vector<QRgb>(5, qRgba(100, 0, 0, 200))},
   };
@@ -87,6 +93,7 @@ TEST(PictureEffects, AGreyedPictureIsACoolGreyOfItsBrightness) {
   for (const Case& test : cases) {
     QImage image = Filled({3, 2}, test.pixel);
     ui::Desaturate(image);
+    EXPECT_EQ(image.pixel(0, 0), test.grey) << std::hex << test.pixel;
     EXPECT_EQ(image.pixel(2, 1), test.grey) << std::hex << test.pixel;
   }
 }
@@ -102,6 +109,7 @@ TEST(PictureEffects, AWashMovesWhatShowsTowardsItsColourByItsAmount) {
   const Case cases[] = {
       {0, qRgba(0, 0, 0, 255), qRgba(0, 0, 0, 128)},
       {-1, qRgba(0, 0, 0, 255), qRgba(0, 0, 0, 128)},
+      {-0.5, qRgba(0, 0, 0, 255), qRgba(0, 0, 0, 128)},
       {0.5, qRgba(128, 128, 128, 255), qRgba(64, 64, 64, 128)},
       {1, qRgba(255, 255, 255, 255), qRgba(128, 128, 128, 128)},
       {3, qRgba(255, 255, 255, 255), qRgba(128, 128, 128, 128)},
@@ -133,9 +141,9 @@ TEST(PictureEffects, ABorderLiesUnderWhatIsDrawnAsWideAsAskedAndAPixelMoreBelow)
     QPoint at;
     QRgb colour;
   } cases[] = {
-      {{8, 8}, red},    {{9, 9}, red},  {{12, 8}, blue},  {{13, 8}, none}, {{5, 9}, blue},
-      {{4, 9}, none},   {{8, 5}, blue}, {{8, 4}, none},   {{9, 13}, blue}, {{9, 14}, none},
-      {{12, 10}, blue}, {{0, 0}, none}, {{19, 19}, none},
+      {{8, 8}, red},   {{9, 9}, red},    {{12, 8}, blue}, {{13, 8}, none},  {{5, 9}, blue},
+      {{4, 9}, none},  {{8, 5}, blue},   {{8, 4}, none},  {{9, 13}, blue},  {{8, 13}, blue},
+      {{9, 14}, none}, {{12, 10}, blue}, {{0, 0}, none},  {{19, 19}, none},
   };
   for (const auto& test : cases) {
     EXPECT_EQ(image.pixel(test.at), test.colour) << test.at.x() << ", " << test.at.y();

@@ -394,6 +394,7 @@ TEST(SpriteLayerPictures, ArePutOnTheirPagesCutToThePixelsThatShowAndOneMore) {
       {"one pixel inside", {{4, 3}}, {3, 2, 3, 3}},
       {"two apart", {{2, 6}, {7, 1}}, {1, 0, 8, 8}},
       {"at the edges: no more than the picture", {{0, 0}, {9, 7}}, {0, 0, 10, 8}},
+      {"only in the first column", {{0, 5}}, {0, 4, 2, 3}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -725,6 +726,11 @@ TEST(SpriteLayerPictures, AnOutlineIsCarriedAsTextAndOnlyAWholeOneIsRead) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->corners, shape.corners);
   EXPECT_EQ(back->triangles, shape.triangles);
+  // A triangle is the fewest corners that an outline has.
+  const ui::ShownShape triangle{{{0, 0}, {1, 0}, {0.5, 1}}, {{0, 1, 2}}};
+  const std::optional<ui::ShownShape> three = ui::ParseOutline(ui::OutlineText(triangle));
+  ASSERT_TRUE(three);
+  EXPECT_EQ(three->corners, triangle.corners);
   for (const char* text : {
            "",
            "corners 0 0 1 0 1 1 0 1\n",
@@ -734,6 +740,11 @@ TEST(SpriteLayerPictures, AnOutlineIsCarriedAsTextAndOnlyAWholeOneIsRead) {
            "corners 0 0 1 0 1 1 0\ntriangles 0 1 2 0 2 3\n",
            "corners 0 0 1 0 x 1 0 1\ntriangles 0 1 2 0 2 3\n",
            "outline 0 0 1 0 1 1 0 1\ntriangles 0 1 2 0 2 3\n",
+           "corners 0 0 1 0 1 1 0 1\noutline 0 1 2 0 2 3\n",
+           "corners -0.5 0 1 0 1 1 0 1\ntriangles 0 1 2 0 2 3\n",
+           "corners 0 -0.5 1 0 1 1 0 1\ntriangles 0 1 2 0 2 3\n",
+           "corners 0 0 1 0 1 1.5 0 1\ntriangles 0 1 2 0 2 3\n",
+           "corners 0 0 1 1\ntriangles\n",
        }) {
     EXPECT_FALSE(ui::ParseOutline(text)) << text;
   }
