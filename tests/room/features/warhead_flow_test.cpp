@@ -3,13 +3,16 @@
 // seat what the server says.
 #include "account/game_player.h"
 #include "content/tables/fish_tables.h"
+#include "content/tables/item_table.h"
 #include "engine/clip_player.h"
 #include "engine/screen.h"
+#include "engine/widgets/image.h"
 #include "framework/core/message_center.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/nuclear_bomb_count_ui.h"
 #include "framework/core/ui_types/nuclear_bomb_ui.h"
+#include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/fish.h"
 #include "net/protocol/room/weapons.h"
@@ -105,9 +108,16 @@ TEST_F(WarheadFlow, ACountOfWarheadsIsLockedOnTheTappedFishAndBlastsIt) {
   OpenPicker();
   EXPECT_EQ(Text("NuclearBombCountUI/BombName"), "青铜弹头");
   EXPECT_EQ(Text("NuclearBombCountUI/BombAmount"), "当前拥有:3个");
+  EXPECT_EQ(Find("NuclearBombCountUI/ImageBombIcon").Require<ui::Image>().Picture(),
+            ItemIconPath(ItemRow(kBronzeWarhead)->Icon));
   EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "1");
-  Tap("BtnMinus");
-  EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "1");
+  // Each tap steps by one, from 1 up to what is held.
+  const std::pair<std::string_view, std::string_view> steps[] = {
+      {"BtnMinus", "1"}, {"BtnAdd", "2"}, {"BtnAdd", "3"}, {"BtnAdd", "3"}, {"BtnMinus", "2"}, {"BtnMinus", "1"}};
+  for (const auto& [button, shown] : steps) {
+    Tap(button);
+    EXPECT_EQ(Text("NuclearBombCountUI/InputField"), shown) << "after " << button;
+  }
   for (int i = 0; i < 5; ++i) Tap("BtnAdd");
   EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "3");
   Tap("NuclearBombCountUI/btnOkay");
@@ -258,17 +268,26 @@ TEST_F(WarheadFlow, OnlyACountTheFieldShowsAndTheRequestCanCarryIsFired) {
   EXPECT_FALSE(NuclearBombCountUI::IsFirable(3, "3x"));
   EXPECT_FALSE(NuclearBombCountUI::IsFirable(3, ""));
 
-  // Nothing owned: a step shows 0, and 0 is not fired. A typed 7 is fired as it is, beyond what is held. The room's
-  // button offers to buy a warhead that is not held, so the picker is opened as that button opens it.
+  // Nothing owned: a step shows 0, and 0 is not fired but told. A typed 7 is fired as it is, beyond what
+  // is held. The room's button offers to buy a warhead that is not held, so the picker is opened as that button
+  // opens it.
   ToRoomWithWarheads(0);
   UI().OpenUI(enum_ui_type::NuclearBombCountUI, {Value::Of(ItemInfo::Of(kBronzeWarhead, 0))});
   AwaitScreen(enum_ui_type::NuclearBombCountUI);
+  EXPECT_EQ(Text("NuclearBombCountUI/BombAmount"), "当前拥有:0个");
   Tap("BtnAdd");
   EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "0");
   Tap("NuclearBombCountUI/btnOkay");
   Pass(0.5);
   EXPECT_TRUE(IsOpen(enum_ui_type::NuclearBombCountUI));
   EXPECT_FALSE(IsOpen(enum_ui_type::NuclearBombUI));
+  EXPECT_EQ(test::ToastsShown(), std::vector<std::string>{"请输入正确的弹头数量"});
+  // Warheads that arrive while the picker is open are counted, and the steps reach them.
+  Server().GetLedger().Set(Server().Player(), kBronzeWarhead, 2);
+  Await("the arrived warheads counted", [&] { return Text("NuclearBombCountUI/BombAmount") == "当前拥有:2个"; });
+  Tap("BtnAdd");
+  Tap("BtnAdd");
+  EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "2");
   Type("NuclearBombCountUI/InputField", "7");
   EXPECT_EQ(UI().FindUI<NuclearBombCountUI>()->CurAmount(), 7);
   // With no golden fish on screen the firing only says so; the picker closes.

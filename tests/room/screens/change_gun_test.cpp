@@ -2,6 +2,9 @@
 // the server and closes the list once the seat carries the new gun, and a locked gun leads to what unlocks it.
 #include "content/tables/room_tables.h"
 #include "framework/core/ui_types/change_gun_ui.h"
+#include "framework/core/ui_types/month_card_ui.h"
+#include "framework/core/ui_types/vip_privilege_ui.h"
+#include "framework/ui/ui_manager.h"
 #include "net/protocol/room/seat.h"
 #include "room/screens/change_gun_item_ctrl.h"
 #include "room/screens/change_gun_ui.h"
@@ -15,6 +18,8 @@ constexpr int32_t kFirstGun = 1;
 constexpr int32_t kSecondGun = 2;
 // Opens at VIP 5 only.
 constexpr int32_t kVipGun = 6;
+// Opens with the month card.
+constexpr int32_t kMonthCardGun = 10;
 
 class GunChange : public RoomFlow {
  protected:
@@ -25,7 +30,23 @@ class GunChange : public RoomFlow {
     throw Stuck("no cell for gun " + std::to_string(gun_id));
   }
   Node& Content() { return Find("ChangeGunUI/Scroll View/Content"); }
+  // The button's word and its colour's red: the gun in use is written light, the others dark.
+  std::pair<std::string, float> Word(int32_t gun_id) {
+    ui::Label& label = Cell(gun_id).Label("btnChange/txtChange");
+    return {label.Text(), label.GetColor().r};
+  }
+  // A locked gun's button closes the list and opens what unlocks it.
+  void TapLocked(int32_t gun_id) {
+    Tap("btnShowGunSelect");
+    AwaitScreen(enum_ui_type::ChangeGunUI);
+    ASSERT_EQ(Cell(gun_id).GetState(), ChangeGunItemCtrl::Locked);
+    Tap(Cell(gun_id).Child("btnChange"));
+    Await("the list to close", [&] { return !IsOpen(enum_ui_type::ChangeGunUI); });
+  }
 };
+
+constexpr float kDarkRed = 0.73f;
+constexpr float kLightRed = 0.67f;
 
 TEST_F(GunChange, EquippingAGunAsksTheServerAndTheSeatCarriesItWhenTheListCloses) {
   Server().Player().vip_level = 1;
@@ -35,8 +56,20 @@ TEST_F(GunChange, EquippingAGunAsksTheServerAndTheSeatCarriesItWhenTheListCloses
   AwaitScreen(enum_ui_type::ChangeGunUI);
   EXPECT_EQ(Find("ChangeGunUI").Require<ChangeGunUI>().Cells().size(), TFishGunHelper::Rows().size());
   EXPECT_EQ(Cell(kFirstGun).GetState(), ChangeGunItemCtrl::Equipped);
-  EXPECT_EQ(Cell(kFirstGun).Label("btnChange/txtChange").Text(), "已装备");
-  EXPECT_EQ(Cell(kVipGun).Label("btnChange/txtChange").Text(), "获取");
+  const std::tuple<int32_t, std::string_view, float, bool> words[] = {{kFirstGun, "已装备", kLightRed, true},
+                                                                      {kSecondGun, "装备", kDarkRed, false},
+                                                                      {kVipGun, "获取", kDarkRed, false}};
+  for (const auto& [gun, word, red, backed] : words) {
+    EXPECT_EQ(Word(gun).first, word) << "gun " << gun;
+    EXPECT_NEAR(Word(gun).second, red, 0.01) << "gun " << gun;
+    EXPECT_EQ(Cell(gun).IsShown("btnChange/GetBg"), backed) << "gun " << gun;
+  }
+  // Each cell names its gun and shows its cannon upright at its middle.
+  EXPECT_EQ(Cell(3).Label("txtGun").Text(), "珊瑚炮");
+  const std::vector<Ref<Node>> shown = Cell(3).Child("canno").Children();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back()->LocalPosition(), Vec3(0));
+  EXPECT_EQ(shown.back()->LocalRotation(), kNoRotation);
   EXPECT_EQ(Cell(kSecondGun).GetState(), ChangeGunItemCtrl::CanEquip);
   EXPECT_EQ(Cell(kVipGun).GetState(), ChangeGunItemCtrl::Locked);
   EXPECT_TRUE(Cell(kVipGun).IsShown("imgLock"));
@@ -56,6 +89,12 @@ TEST_F(GunChange, EquippingAGunAsksTheServerAndTheSeatCarriesItWhenTheListCloses
   Pass(0.6);
   EXPECT_NEAR(PointOf(Cell(5).GetNode()).x, third, 1) << "the fifth gun stands where the third stood";
   Screenshot("ChangeGunUI_paged");
+  // Two pages on and one back: each arrow moves two guns.
+  Tap("ChangeGunUI/btnRight");
+  Pass(0.6);
+  Tap("ChangeGunUI/btnLeft");
+  Pass(0.6);
+  EXPECT_NEAR(PointOf(Cell(5).GetNode()).x, third, 1) << "one page back from the seventh gun";
   Tap("ChangeGunUI/btnLeft");
   Pass(0.6);
   EXPECT_NEAR(Content().Offset().x, start, 1);
@@ -75,17 +114,27 @@ TEST_F(GunChange, EquippingAGunAsksTheServerAndTheSeatCarriesItWhenTheListCloses
   AwaitScreen(enum_ui_type::ChangeGunUI);
   EXPECT_EQ(Cell(kSecondGun).GetState(), ChangeGunItemCtrl::Equipped);
   EXPECT_EQ(Cell(kFirstGun).GetState(), ChangeGunItemCtrl::CanEquip);
+  EXPECT_EQ(Word(kFirstGun).first, "装备");
+  EXPECT_NEAR(Word(kFirstGun).second, kDarkRed, 0.01);
+  EXPECT_FALSE(Cell(kFirstGun).IsShown("btnChange/GetBg"));
   AwaitGoldSettled();
 }
 
-TEST_F(GunChange, ALockedGunLeadsToTheVipPrivilegesAndNothingIsAsked) {
+TEST_F(GunChange, ALockedGunLeadsToWhatUnlocksItAndNothingIsAsked) {
   EnterLobby();
   EnterRoom();
-  Tap("btnShowGunSelect");
-  AwaitScreen(enum_ui_type::ChangeGunUI);
-  EXPECT_EQ(Cell(kVipGun).GetState(), ChangeGunItemCtrl::Locked);
-  Tap(Cell(kVipGun).Child("btnChange"));
-  Await("the list to close", [&] { return !IsOpen(enum_ui_type::ChangeGunUI); });
+  // A gun of VIP and one of the month card.
+  const std::pair<int32_t, UIType> locked[] = {{kVipGun, enum_ui_type::VIPPrivilegeUI},
+                                               {kMonthCardGun, enum_ui_type::MonthCardUI}};
+  for (const auto& [gun, leads_to] : locked) {
+    TapLocked(gun);
+    AwaitScreen(leads_to);
+    const UIType other =
+        leads_to == enum_ui_type::MonthCardUI ? enum_ui_type::VIPPrivilegeUI : enum_ui_type::MonthCardUI;
+    EXPECT_FALSE(IsOpen(other)) << "gun " << gun;
+    UI().CloseUI(leads_to);
+    Await("the screen to close", [&] { return !IsOpen(leads_to); });
+  }
   EXPECT_TRUE(Server().Received<kxproto::CLFRGunSwitchReq>().empty());
   EXPECT_EQ(Room().Playerself()->canno_id, kFirstGun);
 }

@@ -69,6 +69,7 @@ TEST_F(WheelParts, TheBloodBarShowsItsLayersAndEasesDownAfterALoss) {
   EXPECT_EQ(TextOf(bar, "LeftSlider"), "x5");
   EXPECT_FLOAT_EQ(bar.Child("BloodBg").Require<ui::Slider>().GetValue(), 50);
   EXPECT_TRUE(LayerOn(bar, 4));
+  EXPECT_FLOAT_EQ(bar.Child("layer_4").Require<ui::Image>().FillAmount(), 0.5f) << "the top layer is the one filled";
   for (int layer = 5; layer < 10; ++layer) EXPECT_FALSE(LayerOn(bar, layer)) << layer;
 
   Bus().SendMessage(msg_type::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"OldValue", 45}, {"NewValue", 30}});
@@ -81,15 +82,22 @@ TEST_F(WheelParts, TheBloodBarShowsItsLayersAndEasesDownAfterALoss) {
   EXPECT_FALSE(LayerOn(bar, 4));
   EXPECT_EQ(TextOf(bar, "LeftSlider"), "x4");
 
-  // A rise is not animated; the final panel comes at 0.
+  // A rise is not animated; the final panel comes at 0, and not at 1.
   Bus().SendMessage(msg_type::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", 90}});
   const float before = blood.ShownBlood();
   StepFrames(5);
   EXPECT_FLOAT_EQ(blood.ShownBlood(), before);
+  Bus().SendMessage(msg_type::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", 1}});
+  Step();
+  EXPECT_TRUE(bar.Child("Blood").ActiveSelf());
+  EXPECT_FALSE(bar.Child("Final").ActiveSelf());
   Bus().SendMessage(msg_type::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", 0}});
   Step();
   EXPECT_FALSE(bar.Child("Blood").ActiveSelf());
   EXPECT_TRUE(bar.Child("Final").ActiveSelf());
+  // The bar eases all the way down to empty.
+  Await("the bar to empty", [&] { return blood.ShownBlood() < 0.5f; });
+  EXPECT_LT(bar.Child("BloodBg").Require<ui::Slider>().GetValue(), 0.5f);
 
   const Ref<Node> alive = &bar;
   Bus().SendMessage(msg_type::ROOM_BOSS_DESTROY, {}, {}, {{"Reason", 0}});
@@ -102,9 +110,11 @@ TEST_F(WheelParts, BloodFromTheServerOutsideItsRangeIsBroughtIntoIt) {
   test::ExpectError("超出范围");
   bar.Require<WorldBossBloodCtrl>().Init(Boss(1), 120);
   EXPECT_EQ(TextOf(bar, "LeftBlood"), "100%");
-  test::ExpectError("超出范围");
-  Bus().SendMessage(msg_type::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", -5}});
-  EXPECT_EQ(TextOf(bar, "LeftBlood"), "0%");
+  for (const int32_t below : {-5, -1}) {
+    test::ExpectError("超出范围");
+    Bus().SendMessage(msg_type::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", below}});
+    EXPECT_EQ(TextOf(bar, "LeftBlood"), "0%") << below;
+  }
 }
 
 TEST_F(WheelParts, ATipShowsThePartMadeForItsFishForItsTime) {
@@ -146,7 +156,9 @@ TEST_F(WheelParts, ATipShowsThePartMadeForItsFishForItsTime) {
     EXPECT_EQ(tips.Shown()->Name(), c.part) << c.id;
     if (c.part == "boss") {
       EXPECT_EQ(TextOf(tip, "boss/txtFishMultiple"), c.multiple_view == 1 ? "200" : "???");
-      EXPECT_EQ(TextOf(tip, "boss/txtFishName"), "[鱼]");
+    }
+    if (c.part == "boss" || c.part == "specialFish") {
+      EXPECT_EQ(TextOf(tip, c.part + "/txtFishName"), "[鱼]");
     }
     Pass(c.seconds - 0.1);
     EXPECT_TRUE(tips.Shown()) << c.id;
@@ -172,10 +184,42 @@ TEST_F(WheelParts, AWorldBossTipShowsItsBossAndAnUnknownBossNone) {
   Pass(0.2);
   EXPECT_FALSE(alive);
 
-  Node& unknown = make();
-  test::ExpectError("没有世界boss 9");
-  unknown.Require<FishComeTips>().Init(Boss(9));
-  EXPECT_FALSE(unknown.Require<FishComeTips>().Shown());
+  Node& last = make();
+  last.Require<FishComeTips>().Init(Boss(3));
+  EXPECT_TRUE(last.Child("worldBoss_3").ActiveSelf());
+
+  for (const int32_t id : {0, 4, 9}) {
+    Node& unknown = make();
+    const Ref<Node> gone = &unknown;
+    test::ExpectError("没有世界boss " + std::to_string(id));
+    unknown.Require<FishComeTips>().Init(Boss(id));
+    EXPECT_FALSE(unknown.Require<FishComeTips>().Shown()) << id;
+    Step();
+    EXPECT_FALSE(gone) << "a tip for no boss goes at once: " << id;
+  }
+}
+
+// A tip taken again before its time is up shows its new part alone, for the new part's whole time.
+TEST_F(WheelParts, ATipTakenAgainShowsOnlyItsNewPartForItsTime) {
+  Node& tip = Make(R"(Item {
+    Item { objectName: "worldBoss_1"; visible: false } Item { objectName: "worldBoss_2"; visible: false }
+    Item { objectName: "worldBoss_3"; visible: false }
+    Item { objectName: "hornBoss"; visible: false }
+    Behaviour { type: "FishComeTips" }
+  })");
+  const Ref<Node> alive = &tip;
+  auto& tips = tip.Require<FishComeTips>();
+  TFish horn;
+  horn.Id = 55;
+  tips.Init(horn);
+  Pass(1.5);
+  tips.Init(Boss(1));
+  EXPECT_FALSE(tip.Child("hornBoss").ActiveSelf());
+  EXPECT_TRUE(tip.Child("worldBoss_1").ActiveSelf());
+  Pass(4.8);
+  EXPECT_TRUE(alive) << "the horn boss's two seconds do not end the world boss's five";
+  Pass(0.4);
+  EXPECT_FALSE(alive);
 }
 
 // The earlier turntable starts by itself, stops where the later one does, and ends once.
