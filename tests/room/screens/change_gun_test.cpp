@@ -126,7 +126,8 @@ TEST_F(GunChange, ALockedGunLeadsToWhatUnlocksItAndNothingIsAsked) {
   // A gun of VIP and one of the month card.
   const std::pair<int32_t, UIType> locked[] = {{kVipGun, enum_ui_type::VIPPrivilegeUI},
                                                {kMonthCardGun, enum_ui_type::MonthCardUI}};
-  for (const auto& [gun, leads_to] : locked) {
+  for (const auto& [gun, screen] : locked) {
+    const UIType leads_to = screen;
     TapLocked(gun);
     AwaitScreen(leads_to);
     const UIType other =

@@ -9,6 +9,7 @@
 
 #include "account/game_player.h"
 #include "base/format.h"
+#include "engine/clip_player.h"
 #include "engine/screen.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
@@ -141,10 +142,19 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   // The turntable, started by its button: the disc on 120, the column on 1.5, and 180 shown as the win.
   Win(OwnSeat(), RewardWheelsFeature::kTurntableFish, {.multiple = 120, .degree = 15'000});
   LotteryTurntable& turntable = AwaitWheel<LotteryTurntable>();
+  const Ref<Node> turntable_node = &turntable.GetNode();
+  // The pointer ticks only while the disc turns, and stands upright once it stops.
+  const auto pointer_ticks = [&] { return Find("TurntablePointer").Require<ClipPlayer>().Enabled(); };
+  EXPECT_FALSE(pointer_ticks());
+  EXPECT_FALSE(Shown("TotalLightRay"));
   Tap("btnStart");
   EXPECT_TRUE(turntable.Started());
   Await(
+      "the pointer to tick", [&] { return pointer_ticks(); }, kWheelTimeout);
+  Await(
       "the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
+  EXPECT_FALSE(pointer_ticks());
+  EXPECT_EQ(Find("TurntablePointer").LocalEuler(), Vec3(0));
   ASSERT_EQ(turntable.IndexOfMultiple(), 1);
   EXPECT_NEAR(std::remainder(turntable.DiscAngle() + 22.5f, 360.0f), 0, 0.01);
   EXPECT_FLOAT_EQ(turntable.MarkedDegree(), 1.5f);
@@ -152,6 +162,7 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   EXPECT_EQ(Text("txtMultiple"), "120");
   Screenshot("FishingCommonUI_lotteryTurntable");
   AwaitSettledOwnSeat();
+  EXPECT_FALSE(turntable_node) << "the turntable goes once it has paid";
 
   // The horn boss's wheel, opened box by box: units first whichever box is tapped.
   Win(OwnSeat(), RewardWheelsFeature::kHornBoss, {.multiple = 425});
