@@ -147,6 +147,7 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   const auto pointer_ticks = [&] { return Find("TurntablePointer").Require<ClipPlayer>().Enabled(); };
   EXPECT_FALSE(pointer_ticks());
   EXPECT_FALSE(Shown("TotalLightRay"));
+  const float box_at = Find("rectTotal").LocalPosition().y;
   Tap("btnStart");
   EXPECT_TRUE(turntable.Started());
   Await(
@@ -155,6 +156,7 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
       "the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
   EXPECT_FALSE(pointer_ticks());
   EXPECT_EQ(Find("TurntablePointer").LocalEuler(), Vec3(0));
+  EXPECT_NEAR(Find("rectTotal").LocalPosition().y, box_at - 290, 0.5) << "the result's box drops under the disc";
   ASSERT_EQ(turntable.IndexOfMultiple(), 1);
   EXPECT_NEAR(std::remainder(turntable.DiscAngle() + 22.5f, 360.0f), 0, 0.01);
   EXPECT_FLOAT_EQ(turntable.MarkedDegree(), 1.5f);
