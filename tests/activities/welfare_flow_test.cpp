@@ -302,6 +302,52 @@ TEST_F(Welfare, SigningInPaysTheDayOnceAndTicksIt) {
   ExpectBalancesMatch();
 }
 
+// Two days signed and today not yet: each of the seven cells shows its own day and goods, the two past days ticked
+// and today's lit. Today's cell signs in by its own tap, and is ticked and dark after. A tab left while the cells are
+// still being made finishes them when it is shown again, over the cells already made.
+TEST_F(Welfare, EachDayShowsItsGoodsAndTodaysCellSignsIn) {
+  Server().GetRoster().Newcomer().State<sandbox::HallQueriesFeature::SignIn>() = {.days = 2};
+  ToWelfare();
+  Tap(Tab(1));
+  Pass(0.05);
+  ShowTab(0);
+  ShowTab(1);
+  Await("the seven days", [&] { return In("rectGoods").ChildCount() >= 7; });
+  Pass(0.5);
+  ASSERT_EQ(In("rectGoods").ChildCount(), 7);
+  EXPECT_EQ(Text("txtSignCount"), "2/7");
+  EXPECT_TRUE(Shown("btnSign"));
+  const auto cell = [&](int day) -> Node& { return In("rectGoods").ChildAt(day - 1); };
+  const auto text = [&](int day, std::string_view name) { return cell(day).Child(name).Require<ui::Label>().Text(); };
+  for (int day = 1; day <= 7; ++day) {
+    SCOPED_TRACE(day);
+    EXPECT_EQ(text(day, "txtDay"), Format("第{0}天", day));
+    EXPECT_EQ(text(day, "txtNumber"), std::to_string(TSignInHelper::GetRow(day)->ItemNum));
+    EXPECT_EQ(cell(day).Child("imgSigned").ActiveSelf(), day <= 2);
+    EXPECT_EQ(cell(day).Child("highLight").ActiveSelf(), day == 3);
+  }
+  Tap(cell(3));
+  TakeReward();
+  EXPECT_EQ(Server().Received<kxproto::CLPFActSignReq>().size(), 1u);
+  EXPECT_EQ(Text("txtSignCount"), "3/7");
+  EXPECT_FALSE(Shown("btnSign"));
+  EXPECT_TRUE(cell(3).Child("imgSigned").ActiveSelf());
+  EXPECT_FALSE(cell(3).Child("highLight").ActiveSelf());
+}
+
+// Signed in today already: the panel opens with no sign button and no day lit.
+TEST_F(Welfare, SignedTodayTheButtonIsGone) {
+  Server().GetRoster().Newcomer().State<sandbox::HallQueriesFeature::SignIn>() = {.days = 3,
+                                                                                  .last_day = Server().Today()};
+  ToWelfare();
+  ShowTab(1);
+  Await("the seven days", [&] { return In("rectGoods").ChildCount() == 7; });
+  Pass(0.5);
+  EXPECT_EQ(Text("txtSignCount"), "3/7");
+  EXPECT_FALSE(Shown("btnSign"));
+  for (int day = 0; day < 7; ++day) EXPECT_FALSE(In("rectGoods").ChildAt(day).Child("highLight").ActiveSelf()) << day;
+}
+
 TEST_F(Welfare, TheSignInTaskAndAchievementPayOnceEach) {
   ToWelfare();
   ShowTab(1);

@@ -76,6 +76,39 @@ class Vault : public CommerceFlow {
   }
 };
 
+// The gate's forgotten password page takes the entry's place and gives it back by its cancel button, however often.
+TEST_F(Vault, TheForgottenPageTakesTheEntrysPlaceAndGivesItBack) {
+  ServerVault().password = kFirstPassword;
+  SignIn();
+  Tap("btnVault");
+  AwaitScreen(enum_ui_type::VaultRegisterUI);
+  const auto pages = [&] {
+    return std::string(Shown("VaultRegisterUI/Register") ? "R" : "-") +
+           (Shown("VaultRegisterUI/ForgetPassword") ? "F" : "-") + (Shown("VaultRegisterUI/SetPassword") ? "S" : "-");
+  };
+  EXPECT_EQ(pages(), "R--");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Tap("VaultRegisterUI/btnForget");
+    Pass(0.2);
+    EXPECT_EQ(pages(), "-F-");
+    Tap("VaultRegisterUI/ForgetPassword/btnCancel");
+    Pass(0.2);
+    EXPECT_EQ(pages(), "R--");
+  }
+}
+
+// A player without a password leaves the page that sets one by its cancel button, having sent nothing.
+TEST_F(Vault, ThePageThatSetsTheFirstPasswordClosesByItsButton) {
+  SignIn();
+  Tap("btnVault");
+  AwaitScreen(enum_ui_type::VaultRegisterUI);
+  Tap("VaultRegisterUI/SetPassword/btnRelease");
+  Await("the page to close", [] { return !UI().FindUIByUIType(enum_ui_type::VaultRegisterUI); });
+  EXPECT_TRUE(Server().Received<kxproto::CLPFBankPasswordInitReq>().empty());
+  EXPECT_FALSE(IsOpen(enum_ui_type::VaultUI));
+}
+
 // A log still asked for is not called empty; an empty one says so once the server has answered.
 TEST_F(Vault, TheLogIsCalledEmptyOnlyOnceTheServerHasSaidSo) {
   Server().Hold<kxproto::CLPFBankItemLogQueryReq>();

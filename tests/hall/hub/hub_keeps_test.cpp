@@ -39,6 +39,7 @@
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/vault_hub.h"
+#include "hall/hub/welfare_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/binding.h"
@@ -550,6 +551,23 @@ TEST_F(HubKeeps, TheDaySignedIsTheServersAndASignInShowsItsPopupEvenEmpty) {
   Deliver(msg_type::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 5, .today_signed = 1, .total_days = 7});
   EXPECT_EQ(SignIns().GetTodaySigned(), 1);
   EXPECT_EQ(SignIns().GetSignDays(), 5);
+}
+
+// Another 30 days bought on a card fetched today leave today fetched; bought on a card not fetched, or on none, the
+// day's reward is there to fetch. Either way the card runs 30 days on.
+TEST_F(HubKeeps, AMonthCardBoughtKeepsTodaysFetchAndLeavesAnUnfetchedDayToFetch) {
+  for (const int32_t fetched : {1, 0}) {
+    SCOPED_TRACE(fetched);
+    Controller().player->month_card_expire_time = 0;
+    Controller().player->month_card_has_fetched = fetched;
+    raised_.clear();
+    Welfares().MonthCardBuySuccess();
+    EXPECT_EQ(Controller().player->month_card_has_fetched, fetched);
+    // 29 once a second of the server's clock has passed since the buy.
+    EXPECT_GE(Welfares().GetMonthCardRemainTime(), 29);
+    EXPECT_LE(Welfares().GetMonthCardRemainTime(), 30);
+    EXPECT_TRUE(Raised(msg_type::CLIENT_MONTHCARD_REFRESH));
+  }
 }
 
 // A sign-in, a ranking's reward and a buy show their reward's popup though the server listed no goods with them.

@@ -9,6 +9,8 @@
 #include "account/events/task_events.h"
 #include "account/events/welfare_events.h"
 #include "base/format.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/ui/ui_manager.h"
 #include "hall/hub/guild_applications_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
@@ -54,6 +56,27 @@ TEST_F(HubRules, APurchaseOrADrawBeforeTheStateIsKnownIsSkippedAndTheRestRuns) {
   EXPECT_TRUE(LuckyNumbers().CheckShakeNumberRedDot());
 }
 
+// Seven digits drawn, every box opened: the lucky number is done only once its final reward is fetched, and the
+// fetch shows the gold and tells the screen. Before any query nothing is left to do.
+TEST_F(HubRules, ALuckyNumberIsDoneOnceItsFinalRewardIsFetched) {
+  EXPECT_FALSE(LuckyNumbers().CheckShakeNumberInfo());
+  Deliver(msg_type::NET_SHAKENUMBER_QUERY_ACK,
+          CLPFShakeNumberQueryInfoAck{.shake_number_len = 7,
+                                      .shake_number_array = {11, 12, 13, 14, 15, 16, 17},
+                                      .shake_number_act_flag = 1,
+                                      .shake_number_fetched = ShakeNumberInfo::kFinalFetchable});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_SHAKENUMBER_QUERY_ACK));
+  EXPECT_TRUE(LuckyNumbers().CheckShakeNumberInfo()) << "the final reward is still to fetch";
+  EXPECT_TRUE(LuckyNumbers().CheckShakeNumberRedDot());
+
+  Deliver(msg_type::NET_SHAKENUMBER_FETCHREWARD_ACK, CLPFShakeNumberFetchRewardAck{.currency_delta = 8'888});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_SHAKENUMBER_REFRESH));
+  EXPECT_EQ(LuckyNumbers().GetShakeNumberInfo()->fetched_flag, ShakeNumberInfo::kFinalFetched);
+  EXPECT_FALSE(LuckyNumbers().CheckShakeNumberInfo());
+  EXPECT_FALSE(LuckyNumbers().CheckShakeNumberRedDot());
+  AwaitScreen(enum_ui_type::AwardUI, 5);
+}
+
 TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {
   CLPFGuildQueryRecommendListAck list{
       .len = 2, .array = {{.id = 5}, {.id = 6}}, .join_flags_len = 2, .join_flags_array = {0, 0}};
@@ -92,6 +115,20 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
   Deliver(msg_type::NET_GUILD_ACTREDPACKET_ACK, CLPFGuildActRedPacketAck{.grab_result = 5'000'000'000});
   EXPECT_EQ(GuildBenefits().GetCurGrabResult(), 5'000'000'000);
+}
+
+// A red packet's gold is shown once as it closes, a single coin too.
+TEST_F(HubRules, AGrabbedPacketsGoldIsShownOnceAsItCloses) {
+  Deliver(msg_type::NET_GUILD_ACTREDPACKET_ACK, CLPFGuildActRedPacketAck{.grab_result = 1});
+  EXPECT_TRUE(Raised(msg_type::CLIENT_GUILD_ACTREDPACKET_ACK));
+  GuildBenefits().ShowCurGrabResult();
+  AwaitScreen(enum_ui_type::AwardUI, 5);
+  EXPECT_EQ(GuildBenefits().GetCurGrabResult(), 0);
+  UI().CloseUI(enum_ui_type::AwardUI);
+  Await("the popup to close", [&] { return !IsOpen(enum_ui_type::AwardUI); });
+  GuildBenefits().ShowCurGrabResult();
+  Pass(1);
+  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI)) << "shown twice";
 }
 
 TEST_F(HubRules, ReliefCountsFromTheServerStopAtTheirEnds) {

@@ -27,22 +27,27 @@
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/first_charge_hub.h"
+#include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/last_game_hub.h"
+#include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/rank_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/vault_hub.h"
+#include "hall/hub/welfare_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/guild_benefits.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/items.h"
 #include "net/protocol/platform/mail.h"
@@ -106,6 +111,12 @@ class HubSignIn : public HubFixture {
     Deliver(msg_type::NET_BANK_ITEM_QUERY_ACK, CLPFBankItemQueryAck{.item_len = 1, .items = {{.item_count = 1}}});
     Deliver(msg_type::NET_BANK_ITEM_LOG_QUERY_ACK, CLPFBankItemLogQueryAck{.log_length = 1, .log_array = {{}}});
     Deliver(msg_type::NET_EXCARD_QUERY_ACK, CLPFCdkeyNumAck{.cdkey_Num = 4});
+    Deliver(msg_type::NET_GUILD_QUERY_REDPACKETRANK_ACK,
+            CLPFGuildQueryRedPacketRankAck{.rank_len = 1, .rank_array = {{.user_id = 8}}});
+    Deliver(msg_type::NET_GUILD_ACTREDPACKET_ACK, CLPFGuildActRedPacketAck{.grab_result = 700});
+    Deliver(msg_type::NET_GUILD_QUERYWELFARE_ACK, CLPFGuildQueryWelfareAck{});
+    ASSERT_TRUE(GuildBenefits().GetGuildRedPacketRankInfo());
+    ASSERT_TRUE(GuildBenefits().GetGuildWelfareInfo());
     ASSERT_EQ(ExchangeCards().GetCradNum(), 4);
     ASSERT_TRUE(Mails().GetAllMail());
     ASSERT_TRUE(Accounts().HasAccountBindState());
@@ -170,6 +181,9 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_TRUE(Vaults().GetBankItemInfoList().empty());
   EXPECT_TRUE(Vaults().GetBankItemLogInfoList().empty());
   EXPECT_EQ(ExchangeCards().GetCradNum(), 0);  // the trades, a feature of their own, forget too
+  EXPECT_FALSE(GuildBenefits().GetGuildRedPacketRankInfo());
+  EXPECT_FALSE(GuildBenefits().GetGuildWelfareInfo());
+  EXPECT_EQ(GuildBenefits().GetCurGrabResult(), 0);
   Await("the bindings to be asked", [&] { return BindingQuestions() == asked + 1; });
 
   // A refused login is no sign-in: the next player is compared with the last one that signed in.
@@ -233,6 +247,19 @@ TEST_F(HubSignIn, EachRequestOfTheScreensReachesTheServer) {
   Asks<CLPFGuildSearchReq>("a guild searched", [&] { GuildSearches().SendGuildSearch(7); });
   Asks<CLPFQuerySignReq>("the days signed", [&] { SignIns().SendQuerySign(); });
   Asks<CLPFActSignReq>("today's sign-in", [&] { SignIns().SendActSign(); });
+  Asks<CLPFShakeNumberQueryInfoReq>("the lucky number", [&] { LuckyNumbers().SendShakeNumberQueryInfoReq(); });
+  Asks<CLPFShakeNumberActReq>("today's digit", [&] { LuckyNumbers().SendShakeNumberActReq(); });
+  Asks<CLPFShakeNumberFetchRewardReq>("the lucky number's final reward",
+                                      [&] { LuckyNumbers().SendShakeNumberFetchRewardReq(); });
+  Asks<CLPFShakeNumberFetchBoxRewardReq>("a day's box", [&] { LuckyNumbers().SendShakeNumberFetchBoxRewardReq(2); });
+  Asks<CLPFMonthCardFetchRewardReq>("the month card's day", [&] { Welfares().SendMonthCardFetchRewardReq(); });
+  Asks<CLPFGuildQueryRedPacketInfoReq>("the red packets", [&] { GuildBenefits().SendGuildQueryRedPacketInfo(); });
+  Asks<CLPFGuildQueryRedPacketRankReq>("the red packets' ranking",
+                                       [&] { GuildBenefits().SendGuildQueryRedPacketRankReq(); });
+  Asks<CLPFGuildActRedPacketReq>("a red packet grabbed", [&] { GuildBenefits().SendGuildActRedPacketReq(); });
+  Asks<CLPFGuildQueryWelfareReq>("the guild's welfare", [&] { GuildBenefits().SendGuildQueryWelfareReq(); });
+  Asks<CLPFGuildFetchWelfareReq>("the guild's welfare fetched", [&] { GuildBenefits().SendGuildFetchWelfareReq(); });
+  Asks<CLPFLastGameQueryReq>("the last game", [&] { LastGames().SendLastGameQueryReq(); });
 }
 
 // What the server tells the hall unasked reaches the player's profile, the shop's counts, the reward popup and the

@@ -192,6 +192,7 @@ TEST_F(Profile, WithoutAPhoneTheOtherBindingsAskForOneFirst) {
   AwaitScreen(enum_ui_type::PhoneBindUI);
   EXPECT_TRUE(Shown("BindingTel"));
   EXPECT_FALSE(Shown("BindingNewTel"));
+  EXPECT_EQ(Text("PhoneBindUI/txtTitle"), "绑定手机");
 }
 
 TEST_F(Profile, APhoneIsBoundThenChangedAndTheDeviceUnboundOnItsCode) {
@@ -255,6 +256,9 @@ TEST_F(Profile, APhoneIsBoundThenChangedAndTheDeviceUnboundOnItsCode) {
   Await("the old number to be proved", [&] { return !Server().Received<CLPFAccountPhoneChange1Req>().empty(); });
   Pass(0.5);
   ASSERT_TRUE(IsOpen(enum_ui_type::PhoneBindUI));
+  EXPECT_EQ(Text("PhoneBindUI/txtTitle"), "更换手机");
+  EXPECT_FALSE(Shown("BindingTel"));
+  EXPECT_TRUE(Shown("BindingNewTel"));
   Screenshot("PhoneBindUI_change");
   Pass(kSmsWait);
   Type("BindingNewTel/InputPhone", kNewPhone);
@@ -283,6 +287,25 @@ TEST_F(Profile, TheBackKeyOnThePopupCancelsTheChangeLikeItsCloseButton) {
     Pass(1);
   }
   EXPECT_TRUE(Server().Received<CLPFAccountPhoneChange1Req>().empty());
+}
+
+// The old number proved, the page of the new one is left by its cancel button, and nothing is changed.
+TEST_F(Profile, TheNewNumbersPageClosesByItsCancelButton) {
+  Server().GetRoster().Newcomer().phone = kPhone;
+  ToLobby();
+  Tap("btnBindPhone");
+  AwaitScreen(enum_ui_type::PhoneVerifyUI);
+  Tap("PhoneVerifyUI/btnGain");
+  Pass(0.5);
+  Type("PhoneVerifyUI/InputField", Server().LastSmsCode());
+  Tap("PhoneVerifyUI/btnOnlyOK");
+  Await("the old number to be proved", [&] { return !Server().Received<CLPFAccountPhoneChange1Req>().empty(); });
+  Pass(0.5);
+  ASSERT_TRUE(IsOpen(enum_ui_type::PhoneBindUI));
+  Tap("BindingNewTel/btnRelease");
+  Await("the page to close", [&] { return !IsOpen(enum_ui_type::PhoneBindUI); });
+  EXPECT_TRUE(Server().Received<CLPFAccountPhoneChange2Req>().empty());
+  EXPECT_EQ(Player().phone, kPhone);
 }
 
 TEST(PhoneMask, HidesTheMiddleByPositionAsFarAsTheNumberGoes) {
