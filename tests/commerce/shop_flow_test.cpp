@@ -1,10 +1,12 @@
 // The shop by real taps: offers bought with game currencies, and recharges through each kind of pay method.
 #include <array>
+#include <string>
 
 #include "base/format.h"
 #include "commerce/recharge_ui.h"
 #include "content/tables/progress_tables.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/exchange_record_ui.h"
@@ -41,6 +43,56 @@ class Shop : public CommerceFlow {
     Step();
   }
 };
+
+// What a cell of the shop shows, as one line: its goods, its picture, each price shown with its currency's picture,
+// its daily limit, its VIP limit and its first purchase's doubling, "-" for each part hidden.
+std::string CellShows(const Node& cell) {
+  const auto picture = [](const Node& node) {
+    const std::string path = node.Require<ui::Image>().Picture();
+    return path.substr(path.find_last_of('/') + 1);
+  };
+  const auto text = [](const Node& node) { return node.Require<ui::Label>().Text(); };
+  const auto shown = [&](std::string_view part, std::string_view label) {
+    return cell.Child(part).ActiveSelf() ? text(cell.Child(part).Child(label)) : std::string("-");
+  };
+  std::string line = text(cell.Child("txtItemCount")) + " " + picture(cell.Child("imgIcon")) + " [";
+  const Node& blocks = cell.Child("imgPay");
+  for (int i = 0; i < blocks.ChildCount(); ++i) {
+    const Node& block = blocks.ChildAt(i);
+    line += block.ActiveSelf() ? text(block.ChildAt(1)) + "@" + picture(block.ChildAt(0)) : "-";
+    line += i + 1 < blocks.ChildCount() ? " " : "";
+  }
+  return line + "] " + shown("DailyLimit", "TxtDailyLimit") + " " + shown("VipLimit", "TxtVipLimit") + " " +
+         shown("SendCount", "txtSendCount");
+}
+
+// Each cell shows its own goods, picture, prices with their currencies, limits and doubling, on every tab.
+TEST_F(Shop, EachCellShowsItsGoodsPricesAndLimits) {
+  const struct {
+    int32_t tab;
+    std::string_view goods;
+    std::string_view shows;
+  } cases[] = {
+      {1, "金币 x6万", "金币 x6万 Ico_Shop_Gold_00 [6@Ico_Common_RMB_00 -] - - 首充翻倍"},
+      {1, "金币 x10万", "金币 x10万 Ico_Shop_Gold_00 [1@Ico_Bomb_L_01 -] 上限:  0/5 - -"},
+      {kPropTab, "锁定 x10", "锁定 x10 Ico_Skill_Lock [18@Ico_Common_Diamond_00 -] - - -"},
+      {kPropTab, "蓝海石 x10",
+       "蓝海石 x10 Ico_Stone_Blue [10@Ico_Common_Diamond_00 5000@Ico_Common_Gold_00] 上限:  0/10 - -"},
+      {kPropTab, "水晶精华 x20", "水晶精华 x20 Ico_Stone_Crystal [60@Ico_Common_Diamond_00 -] 上限:  0/5 1 -"},
+      {4, "运动手表 x1",
+       "运动手表 x1 Ico_Goods_Watch [3000@Ico_Common_Ticket_00 200@Ico_Common_Integral_01] 上限:  0/1 2 -"},
+  };
+  SignIn();
+  for (const auto& [tab, goods, shows] : cases) {
+    SCOPED_TRACE(goods);
+    Open(enum_ui_type::RechargeUI, {tab});
+    Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
+    Step();
+    EXPECT_EQ(CellShows(CellWith("RechargeUI/Content", "txtItemCount", goods)), shows);
+    UI().CloseUI(enum_ui_type::RechargeUI);
+    Await("the shop to close", [&] { return !IsOpen(enum_ui_type::RechargeUI); });
+  }
+}
 
 TEST_F(Shop, BuyingWithDiamondsTakesThemAndGivesTheGoods) {
   Server().Player().diamonds = 100;
