@@ -55,6 +55,58 @@ TEST(LabelMarkup, ColoursAreReadAsTheTextsWriteThem) {
   }
 }
 
+// Each span as "start+length", then " #aarrggbb", " size" and " bold" for what it sets.
+std::string SpansOf(const ui::Markup& markup) {
+  std::string out;
+  for (const ui::Markup::Span& span : markup.spans) {
+    if (!out.empty()) out += "; ";
+    out += std::to_string(span.start) + "+" + std::to_string(span.length);
+    if (span.style.color.isValid()) out += " " + span.style.color.name(QColor::HexArgb).toStdString();
+    if (span.style.size > 0) out += " " + std::to_string(span.style.size);
+    if (span.style.bold) out += " bold";
+  }
+  return out;
+}
+
+TEST(LabelMarkup, TagsNestCloseAndFallBackToText) {
+  struct Case {
+    const char* source;
+    const char* plain;
+    const char* spans;
+  };
+  const std::vector<Case> cases = {
+      {"plain", "plain", ""},
+      {"a<b>bc</b>d", "abcd", "1+2 bold"},
+      {"<B>x</b>", "x", "0+1 bold"},
+      {"<size=30>ab</size>c", "abc", "0+2 30"},
+      // A size is bounded, and one of no size is text.
+      {"<size=200>a</size>", "a", "0+1 200"},
+      {"<size=201>a</size>", "a", "0+1 200"},
+      {"<size=9999>a</size>", "a", "0+1 200"},
+      {"<size=1>a</size>", "a", "0+1 1"},
+      {"<size=0>a</size>", "<size=0>a</size>", ""},
+      {"<b=1>a</b>", "<b=1>a</b>", ""},
+      {"<i>a</i>", "<i>a</i>", ""},
+      // Nested, the inner tag adds to the outer and gives way to it where it closes.
+      {"<color=red><size=40>a<b>b</b></size>c</color>d", "abcd",
+       "0+1 #ffff0000 40; 1+1 #ffff0000 40 bold; 2+1 #ffff0000"},
+      {"<color=red>a<color=#00ff00>b</color>c</color>", "abc", "0+1 #ffff0000; 1+1 #ff00ff00; 2+1 #ffff0000"},
+      // A closing tag closes the innermost of its name, even across another.
+      {"<b>a<size=20>b</b>c</size>d", "abcd", "0+1 bold; 1+1 20 bold; 2+1 20"},
+      // Left open, a tag holds to the end; with nothing to close, or with a value, a closing tag is text.
+      {"x<b>yz", "xyz", "1+2 bold"},
+      {"a</b>c", "a</b>c", ""},
+      {"<b>a</b=1>c", "a</b=1>c", "0+1 bold; 1+7 bold"},
+      // Tags with nothing between them make no span.
+      {"<b></b>a", "a", ""},
+  };
+  for (const Case& it : cases) {
+    const ui::Markup markup = ui::Markup::Parse(QString::fromUtf8(it.source));
+    EXPECT_EQ(markup.text.toStdString(), it.plain) << it.source;
+    EXPECT_EQ(SpansOf(markup), it.spans) << it.source;
+  }
+}
+
 class LabelTest : public test::EngineTest {
  protected:
   // A tenth of a canvas unit, in world units.

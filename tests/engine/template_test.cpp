@@ -15,6 +15,7 @@
 #include "engine/component.h"
 #include "engine/qt/pose.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/qt/bubbles_item.h"
 #include "engine/widgets/qt/pixel_grid.h"
 #include "engine/widgets/qt/window_service.h"
 #include "engine/widgets/scroll_view.h"
@@ -355,6 +356,60 @@ TEST_F(TemplateTest, BubblesStandWhereTheirBindingsPutThem) {
       }
     }
   }
+}
+
+// Where a bubble of that index stands in a field of that size, at that phase, as the bindings above put it.
+QPointF BubbleAt(int index, double phase, QSizeF field, qreal height) {
+  const double risen = std::fmod(phase * (3 + index % 4) + index * 0.37, 1);
+  return {field.width() * std::fmod(index * 0.618 + 0.05, 1) + 14 * std::sin(risen * 18 + index),
+          (field.height() + height) * (1 - risen) - height};
+}
+
+// A bubble grown, or its field resized, rises from where its new size puts it; one taken out of the field is left
+// where it is; and a field that is in no window yet places its bubbles all the same.
+TEST_F(TemplateTest, BubblesFollowTheirSizesAndTheirFieldsAndLeaveOnesTakenOut) {
+  Node& made = Make(R"(
+    BubblesItem {
+      width: 400; height: 300
+      Repeater { model: 3; Item { required property int index; objectName: "bubble" + index; width: 10; height: 10 } }
+    })");
+  auto& field = static_cast<ui::BubblesItem&>(made.Item());
+  std::vector<QQuickItem*> bubbles(3);
+  for (QQuickItem* child : field.childItems()) {
+    for (int index = 0; index < 3; ++index) {
+      if (child->objectName() == QString("bubble%1").arg(index)) bubbles[index] = child;
+    }
+  }
+  ASSERT_TRUE(bubbles[0] && bubbles[1] && bubbles[2]);
+  const auto bubble = [&](int index) -> QQuickItem& { return *bubbles[index]; };
+  const auto expect_at = [&](int index, QPointF at, const char* what) {
+    EXPECT_NEAR(bubble(index).x(), at.x(), 1e-6) << what << ", bubble " << index;
+    EXPECT_NEAR(bubble(index).y(), at.y(), 1e-6) << what << ", bubble " << index;
+  };
+  field.SetPhase(0.3);
+  for (int index = 0; index < 3; ++index) expect_at(index, BubbleAt(index, 0.3, {400, 300}, 10), "placed");
+  bubble(0).setHeight(40);
+  expect_at(0, BubbleAt(0, 0.3, {400, 300}, 40), "grown");
+  field.setSize({800, 600});
+  expect_at(1, BubbleAt(1, 0.3, {800, 600}, 10), "in a larger field");
+  QQuickItem& out = bubble(2);
+  const QPointF left_at = out.position();
+  out.setParentItem(field.parentItem());
+  field.SetPhase(0.6);
+  EXPECT_EQ(out.position(), left_at) << "taken out, it is no bubble of the field's";
+  expect_at(1, BubbleAt(1, 0.6, {800, 600}, 10), "risen on");
+
+  ui::BubblesItem alone;
+  alone.setSize({200, 100});
+  QQuickItem lone;
+  lone.setProperty("index", 1);
+  lone.setSize({10, 10});
+  lone.setParentItem(&alone);
+  alone.SetPhase(0.5);
+  const QPointF at = BubbleAt(1, 0.5, {200, 100}, 10);
+  EXPECT_NEAR(lone.x(), at.x(), 1e-6);
+  EXPECT_NEAR(lone.y(), at.y(), 1e-6);
+  lone.setParentItem(nullptr);
 }
 
 // While no picture of the window shows them (the lobby under a screen's scrim), the bubbles wait where they stand as
