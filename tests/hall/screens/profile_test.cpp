@@ -37,6 +37,16 @@ class Profile : public test::HallFlow {
   }
   static constexpr double kToastSeconds = 5.1;
 
+  // The old number proved by its code in the popup that a change of number opens first.
+  void ProveOldNumber() {
+    Tap("PhoneVerifyUI/btnGain");
+    Pass(0.5);
+    Type("PhoneVerifyUI/InputField", Server().LastSmsCode());
+    Tap("PhoneVerifyUI/btnOnlyOK");
+    Await("the old number to be proved", [&] { return !Server().Received<CLPFAccountPhoneChange1Req>().empty(); });
+    Pass(0.5);
+  }
+
   void BindPhone() {
     Tap("PersonalInfoUI/btnTel");
     AwaitScreen(enum_ui_type::PhoneBindUI);
@@ -249,12 +259,7 @@ TEST_F(Profile, APhoneIsBoundThenChangedAndTheDeviceUnboundOnItsCode) {
   Pass(kSmsWait);
   Tap("btnTel");
   AwaitScreen(enum_ui_type::PhoneVerifyUI);
-  Tap("PhoneVerifyUI/btnGain");
-  Pass(0.5);
-  Type("PhoneVerifyUI/InputField", Server().LastSmsCode());
-  Tap("PhoneVerifyUI/btnOnlyOK");
-  Await("the old number to be proved", [&] { return !Server().Received<CLPFAccountPhoneChange1Req>().empty(); });
-  Pass(0.5);
+  ProveOldNumber();
   ASSERT_TRUE(IsOpen(enum_ui_type::PhoneBindUI));
   EXPECT_EQ(Text("PhoneBindUI/txtTitle"), "更换手机");
   EXPECT_FALSE(Shown("BindingTel"));
@@ -295,12 +300,7 @@ TEST_F(Profile, TheNewNumbersPageClosesByItsCancelButton) {
   ToLobby();
   Tap("btnBindPhone");
   AwaitScreen(enum_ui_type::PhoneVerifyUI);
-  Tap("PhoneVerifyUI/btnGain");
-  Pass(0.5);
-  Type("PhoneVerifyUI/InputField", Server().LastSmsCode());
-  Tap("PhoneVerifyUI/btnOnlyOK");
-  Await("the old number to be proved", [&] { return !Server().Received<CLPFAccountPhoneChange1Req>().empty(); });
-  Pass(0.5);
+  ProveOldNumber();
   ASSERT_TRUE(IsOpen(enum_ui_type::PhoneBindUI));
   Tap("BindingNewTel/btnRelease");
   Await("the page to close", [&] { return !IsOpen(enum_ui_type::PhoneBindUI); });
