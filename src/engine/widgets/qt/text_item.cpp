@@ -97,7 +97,10 @@ bool TextItem::Overflows() const {
   constexpr qreal kSlack = 0.5;
   if (markup_.text.isEmpty() || width() <= 0) return false;
   TextBlock block(markup_, Font(), line_height_);
-  const QSizeF extent = block.Size() * Arrange(block);
+  // Arranged before it is measured: the operands of a product are evaluated in no set order, and a block not yet
+  // wrapped has no size.
+  const qreal scale = Arrange(block);
+  const QSizeF extent = block.Size() * scale;
   return extent.width() > width() + kSlack || (wrap_ && extent.height() > height() + kSlack);
 }
 
