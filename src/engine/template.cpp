@@ -257,6 +257,7 @@ class TemplateBuilder {
 
   void Gather(Node& node, QQuickItem& item) {
     if (item.inherits("QQuickBasePositioner") || item.inherits("QQuickLayout")) tree_.WatchLayout(item);
+    if (item.inherits("QQuickShaderEffectSource")) tree_.WindowCovers().AddEffect(item);
     if (const NodeAttached* attached = NodeAttached::Of(item)) {
       if (!attached->widget.isEmpty() && &node.Item() == &item) parts_.emplace_back(&node, attached);
       // A list's window: what lies under a scrim is not taken again while its contents move.

@@ -255,6 +255,8 @@ TEST_F(PlateTest, AnOpaqueMiddleDrawnOverAPlateLeavesItsPartOutOfThatPlatesBands
             "100; width: 1000; height: 600\n Item { id: list; x: 20; y: 20; width: 960; height: 400; clip: true; ") +
         c.list + "\n Card { objectName: \"card\"; height: 120; width: " + c.width + "; " + c.card + " } } } }\n" +
         c.beside + " }");
+    // The engine's frame before the window's, as the game's, tells the window's checks what stands in for what.
+    Step();
     DrawFrames(3);
     const QVariantList hidden = made.FindDeep("panel")->Item().property("hiddenAreas").toList();
     if (c.hidden.isEmpty()) {

@@ -129,6 +129,8 @@ void Covers::Add(QQuickItem& item, Kind kind) { covers_.push_back({&item, kind})
 
 void Covers::AddMoving(QQuickItem& item) { moving_.emplace_back(&item); }
 
+void Covers::AddEffect(QQuickItem& effect) { effects_.emplace_back(&effect); }
+
 // Whether the content or the indicator of any list that is drawn live (not within `drawn_apart`, what the snapshot
 // holds or an opaque cover hides) moved since the last update. A list under the scrim moves with the rest of it.
 bool Covers::ListsMoved(const std::vector<QQuickItem*>& drawn_apart) {
@@ -217,10 +219,14 @@ QQuickItem* Covers::MakeEffect(QQuickItem& source, QQuickItem& parent) {
     effect = parked_.back().data();
     parked_.pop_back();
   }
-  if (!effect) effect = qobject_cast<QQuickItem*>(effect_component_->create());
   if (!effect) {
-    log::Error("the stand-in of a covered item could not be made: {0}", effect_component_->errorString().toStdString());
-    return nullptr;
+    effect = qobject_cast<QQuickItem*>(effect_component_->create());
+    if (!effect) {
+      log::Error("the stand-in of a covered item could not be made: {0}",
+                 effect_component_->errorString().toStdString());
+      return nullptr;
+    }
+    effects_.emplace_back(effect);
   }
   effect->setParentItem(&parent);
   effect->setProperty("sourceItem", QVariant::fromValue(&source));
@@ -883,7 +889,16 @@ void Covers::TellUnseen(QQuickWindow& window) {
   }
   // A window without a grid has no raster item drawn on it yet, and the first drawing of one is afresh.
   if (auto* grid = window.findChild<ui::PixelGrid*>(QString(), Qt::FindDirectChildrenOnly)) grid->Unseen(unseen);
-  if (auto* folds = window.findChild<ui::PlateFolds*>(QString(), Qt::FindDirectChildrenOnly)) folds->Unseen(unseen);
+  if (auto* folds = window.findChild<ui::PlateFolds*>(QString(), Qt::FindDirectChildrenOnly)) {
+    folds->Unseen(unseen);
+    std::erase(effects_, nullptr);
+    std::vector<QQuickItem*> drawn_apart;
+    for (const QPointer<QQuickItem>& effect : effects_) {
+      if (effect->window() != &window || !effect->property("hideSource").toBool()) continue;
+      if (auto* source = effect->property("sourceItem").value<QQuickItem*>()) drawn_apart.push_back(source);
+    }
+    folds->DrawnApart(drawn_apart);
+  }
 }
 
 }  // namespace coral

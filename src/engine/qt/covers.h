@@ -37,6 +37,9 @@ class Covers {
   void Add(QQuickItem& item, Kind kind);
   // An item whose contents move as the player scrolls them: a list's window.
   void AddMoving(QQuickItem& item);
+  // An effect source that a template makes: what it takes it may hide, drawing it from its texture, as the covers'
+  // own stand-ins do.
+  void AddEffect(QQuickItem& effect);
 
   // Before a frame is drawn: finds the topmost covers over the whole window and what lies under them, and hides or
   // snapshots that. Without snapshots (a scene that never rests, whose play must move in every frame) only what an
@@ -165,6 +168,9 @@ class Covers {
   // take is wholly opaque.
   QPointer<QQuickItem> backed_;
   std::vector<QPointer<QQuickItem>> parked_;
+  // Every effect source in the window that may hide what it takes: the stand-ins made here, parked or not, and the
+  // templates' own.
+  std::vector<QPointer<QQuickItem>> effects_;
   double last_snapshot_ = -1;
   int retakes_ = 0;
   // The parts were taken again in an earlier frame, and the pictures are to follow once the lists rest.

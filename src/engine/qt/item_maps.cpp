@@ -6,6 +6,7 @@
 #include <QQuickTransform>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/qt/pose.h"
 
@@ -55,9 +56,18 @@ qreal ScaleOf(const QTransform& map) {
   return std::max(std::hypot(map.m11(), map.m12()), std::hypot(map.m21(), map.m22()));
 }
 
+QTransform ItemThroughUnscaled(QQuickItem& item, const QTransform& parent_map) {
+  return ToParent(item, true, parent_map);
+}
+
 QTransform ItemToWindowUnscaled(QQuickItem& item) {
+  // From the window down, as Qt works out an item's map, so that a map kept for each item on the way is the same.
+  constexpr size_t kDeepest = 32;
+  std::vector<QQuickItem*> way;
+  way.reserve(kDeepest);
+  for (QQuickItem* at = &item; at; at = at->parentItem()) way.push_back(at);
   QTransform to_window;
-  for (QQuickItem* at = &item; at; at = at->parentItem()) to_window = to_window * ToParent(*at, true);
+  for (auto at = way.rbegin(); at != way.rend(); ++at) to_window = ToParent(**at, true, to_window);
   return to_window;
 }
 

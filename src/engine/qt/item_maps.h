@@ -14,6 +14,8 @@ namespace coral {
 QTransform ItemToParent(QQuickItem& item);
 // The same steps applied to its parent's map, as Qt works out an item's map from its parent's: the same to the bit.
 QTransform ItemThrough(QQuickItem& item, const QTransform& parent_map);
+// The same with the nodes' poses at their scales of one, as `ItemToWindowUnscaled` maps each item on its way.
+QTransform ItemThroughUnscaled(QQuickItem& item, const QTransform& parent_map);
 // To an item above it; Qt's mapping when that item is not above it.
 QTransform ItemToAncestor(QQuickItem& item, QQuickItem& ancestor);
 // To the window's coordinates, with the scale of every node's pose on the way at one about its pivot: where the item

@@ -227,18 +227,19 @@ PlateItem::Shape PlateItem::Shape::At(const QRectF& box, qreal edge, qreal lip, 
   return shape;
 }
 
-PlateItem::Shape PlateItem::Shaped(const QTransform* to_window) const {
+PlateItem::Shape PlateItem::Shaped(WindowMaps* maps) const {
   const qreal density = Density();
   if (!window() || density <= 0 || window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
     return Shape::At(boundingRect(), edge_width_, lip_, {}, 0);
   }
   const qreal ratio = window()->effectiveDevicePixelRatio();
-  const QTransform to_pixels = to_window ? *to_window * QTransform::fromScale(ratio, ratio)
-                                         : WindowService<PixelGrid>(*window()).ToPixels(*this);
+  const QTransform to_pixels = maps ? maps->Of(*this) * QTransform::fromScale(ratio, ratio)
+                                    : WindowService<PixelGrid>(*window()).ToPixels(*this);
   std::optional<QTransform> unscaled;
   if (!AtDensity(to_pixels, density) && EvenlyScaled(to_pixels)) {
     // Qt lists an item's transforms only to a caller that may change them.
-    unscaled = ItemToWindowUnscaled(const_cast<PlateItem&>(*this)) * QTransform::fromScale(ratio, ratio);
+    unscaled = (maps ? maps->UnscaledOf(*this) : ItemToWindowUnscaled(const_cast<PlateItem&>(*this))) *
+               QTransform::fromScale(ratio, ratio);
   }
   return Shape::At(boundingRect(), edge_width_, lip_, to_pixels, density, unscaled);
 }
@@ -344,7 +345,10 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle(const Shape
   const qreal right = box.right() - cap;
   // The rows from the plate's drawn top, and the ends' width: its picture, painted narrow, is stretched between its
   // ends, and an end that took a fraction of a texel would be sampled a fraction from where the whole picture has it.
-  std::vector<qreal> rows = {0, half, rim, face - rim, face - half, face, box.height()};
+  constexpr size_t kRows = 8;
+  std::vector<qreal> rows;
+  rows.reserve(kRows);
+  rows = {0, half, rim, face - rim, face - half, face, box.height()};
   if (shape.lip > 0) rows.push_back(shape.lip);
   const auto whole = [this](qreal units) {
     return std::abs(units * Density() - std::round(units * Density())) <= 1e-6;
@@ -388,6 +392,7 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle(const Shape
   // which are drawn from the picture. On whole pixels no pixel's middle lies between, and each shows its own row.
   const qreal half_texel = 0.5 / Density();
   std::vector<RasterItem::Band> bands;
+  bands.reserve(2 * rows.size());
   const auto add = [&](qreal from, qreal to, QRgb upper, QRgb lower) {
     if (to > from) bands.push_back({from, to, upper, lower, left, right});
   };
@@ -522,6 +527,13 @@ bool fold_plates = true;
 
 // Far below what a pixel's coverage tells apart, in the plate's units.
 qreal HairOf(const PlateItem& plate) { return plate.Density() > 0 ? kHairOfPixel / plate.Density() : 0; }
+
+// The item as a plate, if it is one. A plate draws contents of its own: an item that draws none, as the most of a
+// list's items only hold others, is passed over without a look at its meta-object, which a template's item makes
+// anew.
+PlateItem* AsPlate(QQuickItem& item) {
+  return item.flags().testFlag(QQuickItem::ItemHasContents) ? qobject_cast<PlateItem*>(&item) : nullptr;
+}
 }  // namespace
 
 void PlateFolds::Fold(bool fold) { fold_plates = fold; }
@@ -534,11 +546,22 @@ const QTransform& WindowMaps::Of(const QQuickItem& item) {
   return maps_.emplace(&item, map).first->second;
 }
 
-QTransform PlateFolds::Between(const QQuickItem& from, const QQuickItem& to) {
-  bool invertible = false;
-  const QTransform from_window = maps_.Of(to).inverted(&invertible);
+const QTransform& WindowMaps::UnscaledOf(const QQuickItem& item) {
+  if (const auto found = unscaled_.find(&item); found != unscaled_.end()) return found->second;
+  const QTransform parent = item.parentItem() ? UnscaledOf(*item.parentItem()) : QTransform();
+  const QTransform map = ItemThroughUnscaled(const_cast<QQuickItem&>(item), parent);
+  return unscaled_.emplace(&item, map).first->second;
+}
+
+void WindowMaps::Clear() {
+  maps_.clear();
+  unscaled_.clear();
+}
+
+QTransform PlateFolds::Between(const QQuickItem& from, const PlateItem& to) {
+  const Mapped& mapped = MappedOf(to);
   // An item folded to nothing (a panel shut to no width) has no map back: nothing lies on it at a shift.
-  return invertible ? maps_.Of(from) * from_window : QTransform(0, 0, 0, 0, 0, 0);
+  return mapped.from_window ? maps_.Of(from) * *mapped.from_window : QTransform(0, 0, 0, 0, 0, 0);
 }
 
 // Whether anything drawn by the item or under it touches the area, in the coordinates of the item that `from_window`
@@ -560,6 +583,10 @@ PlateFolds::PlateFolds(QQuickWindow& window) : QObject(&window), window_(window)
 void PlateFolds::Watch(PlateItem& plate) { plates_.emplace_back(&plate); }
 
 void PlateFolds::Unseen(std::span<QQuickItem* const> roots) { unseen_.assign(roots.begin(), roots.end()); }
+
+void PlateFolds::DrawnApart(std::span<QQuickItem* const> sources) {
+  drawn_apart_.assign(sources.begin(), sources.end());
+}
 
 void PlateFolds::Check() {
   std::erase(plates_, nullptr);
@@ -629,15 +656,14 @@ void PlateFolds::Check() {
     update(*plate);
   }
   // Once every fold is known, as a plate folded into another draws no middle of its own.
-  std::optional<QSet<const QQuickItem*>> drawn_apart;
+  std::erase(drawn_apart_, nullptr);
   for (PlateItem* plate : shown) {
     std::vector<Hider> hiders = fold_plates ? HidersOf(*plate) : std::vector<Hider>();
     // A plate drawn into a texture of its own, which stands in for it (what lies under a scrim), may be drawn where it
     // stood when the texture was taken: what it hides is drawn by the plate under it.
-    if (!hiders.empty() && !drawn_apart) drawn_apart = DrawnApart(*window_.contentItem());
     std::erase_if(hiders, [&](const Hider& hider) {
       for (const QQuickItem* at = hider.over; at && at != plate; at = at->parentItem()) {
-        if (drawn_apart->contains(at)) return true;
+        if (std::ranges::find(drawn_apart_, at) != drawn_apart_.end()) return true;
       }
       return false;
     });
@@ -655,30 +681,14 @@ void PlateFolds::Check() {
 const PlateFolds::Mapped& PlateFolds::MappedOf(const PlateItem& plate) {
   auto found = mapped_.find(&plate);
   if (found == mapped_.end()) {
-    Mapped mapped{plate.Shaped(&maps_.Of(plate)), std::nullopt};
+    Mapped mapped{plate.Shaped(&maps_), std::nullopt, std::nullopt};
     mapped.middle = plate.BandedMiddle(mapped.shape);
+    bool invertible = false;
+    const QTransform from_window = maps_.Of(plate).inverted(&invertible);
+    if (invertible) mapped.from_window = from_window;
     found = mapped_.emplace(&plate, std::move(mapped)).first;
   }
   return found->second;
-}
-
-QSet<const QQuickItem*> PlateFolds::DrawnApart(const QQuickItem& root) {
-  QSet<const QQuickItem*> sources;
-  constexpr size_t kWindowsItems = 1024;
-  std::vector<const QQuickItem*> pending;
-  pending.reserve(kWindowsItems);
-  pending.push_back(&root);
-  while (!pending.empty()) {
-    const QQuickItem* item = pending.back();
-    pending.pop_back();
-    if (item->isTextureProvider() && item->inherits("QQuickShaderEffectSource") &&
-        item->property("hideSource").toBool()) {
-      if (const auto* source = item->property("sourceItem").value<QQuickItem*>()) sources.insert(source);
-    }
-    const QList<QQuickItem*> children = item->childItems();
-    pending.insert(pending.end(), children.begin(), children.end());
-  }
-  return sources;
 }
 
 std::vector<PlateItem::Fold> PlateFolds::FoldsOf(const PlateItem& plate) {
@@ -694,7 +704,7 @@ std::vector<PlateItem::Fold> PlateFolds::FoldsOf(const PlateItem& plate) {
   while (!pending.empty()) {
     QQuickItem* item = pending.takeLast();
     if (!item->isVisible()) continue;
-    if (auto* over = qobject_cast<PlateItem*>(item)) {
+    if (auto* over = AsPlate(*item)) {
       std::optional<PlateItem::Fold> fold = FoldOf(plate, *middle, *over);
       if (fold && std::ranges::none_of(
                       folds, [&](const PlateItem::Fold& other) { return other.place.intersects(fold->place); })) {
@@ -728,7 +738,7 @@ std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
     QQuickItem* item = pending.takeLast();
     if (!item->isVisible() || item->z() < 0) continue;
     pending.append(item->childItems());
-    auto* over = qobject_cast<PlateItem*>(item);
+    auto* over = AsPlate(*item);
     if (!over || !over->HidesWithMiddle(MappedOf(*over).middle)) continue;
     const QTransform to_under = Between(*over, plate);
     if (!to_under.isAffine() || !near(to_under.m11(), 1) || !near(to_under.m22(), 1) || !near(to_under.m12(), 0) ||
@@ -754,6 +764,10 @@ std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
 std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const std::vector<RasterItem::Band>& middle,
                                                   PlateItem& over) {
   if (!over.folds_.empty() || over.Density() != under.Density() || !over.ColourOpaque()) return std::nullopt;
+  // Neither a clip nor a fade on the way down, first, as most plates in a list lie under its clip.
+  for (const QQuickItem* at = &over; at != &under; at = at->parentItem()) {
+    if (!at->parentItem() || at->opacity() != 1 || (at != &over && at->clip())) return std::nullopt;
+  }
   // Mapped through the window in single precision, as Qt maps items, the transform between two plates that a screen
   // scales together (as it pops up) carries the rounding of that scale and its inverse, some hundred-millionths of a
   // unit: it is taken as the shift it stands for, to the whole pixel that shift lies on.
@@ -796,17 +810,15 @@ std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const 
   const QRectF banded(QPointF(middle.front().left, middle.front().top),
                       QPointF(middle.front().right, middle.back().bottom));
   if (!banded.contains(place)) return std::nullopt;
-  // Nothing between the two: neither a clip nor a fade on the way down, nor anything drawn after the plate under it
-  // and before this one that touches its middle.
+  // Nothing drawn between the two: nothing drawn after the plate under it and before this one that touches its middle.
   // The shift above says the plate under it has a map back from the window.
-  const QTransform under_from_window = maps_.Of(under).inverted();
+  const QTransform& under_from_window = *MappedOf(under).from_window;
   const auto draws_over = [&](const QQuickItem& item) { return DrawsOver(item, under_from_window, place); };
   for (const QQuickItem* child : over.childItems()) {
     if (child->z() < 0 && draws_over(*child)) return std::nullopt;
   }
   for (const QQuickItem* at = &over; at != &under; at = at->parentItem()) {
     const QQuickItem* parent = at->parentItem();
-    if (!parent || at->opacity() != 1 || (at != &over && at->clip())) return std::nullopt;
     const QList<QQuickItem*> siblings = parent->childItems();
     for (const QQuickItem* sibling : siblings) {
       if (sibling == at || !DrawnBefore(*sibling, *at, siblings)) continue;

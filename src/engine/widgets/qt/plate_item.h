@@ -3,9 +3,9 @@
 
 #include <QPointer>
 #include <QRectF>
-#include <QSet>
 #include <QTransform>
 #include <QVariantList>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -26,14 +26,19 @@ bool SameWithin(const std::vector<QRectF>& one, const std::vector<QRectF>& other
 // Each item's map to its window's coordinates as Qt works it out (its parent's map, then the item's position, its
 // transforms and its scale and rotation about its origin applied to that in turn), the same to the bit, each item on
 // the way worked out once however many items under it ask: the rows of a list share every item above them. Kept until
-// cleared, so that it holds while nothing moves.
+// cleared, so that it holds while nothing moves. Its maps with the nodes' poses at their scales of one
+// (`ItemToWindowUnscaled`) are kept alike.
 class WindowMaps {
  public:
   const QTransform& Of(const QQuickItem& item);
-  void Clear() { maps_.clear(); }
+  const QTransform& UnscaledOf(const QQuickItem& item);
+  void Clear();
 
  private:
-  std::unordered_map<const QQuickItem*, QTransform> maps_;
+  // Each frame's maps take the room that the last frame's left, rather than the heap's, item by item.
+  std::pmr::unsynchronized_pool_resource room_;
+  std::pmr::unordered_map<const QQuickItem*, QTransform> maps_{&room_};
+  std::pmr::unordered_map<const QQuickItem*, QTransform> unscaled_{&room_};
 };
 
 class PlateItem : public FillableItem {
@@ -106,8 +111,8 @@ class PlateItem : public FillableItem {
     std::vector<RasterItem::Band> bands;
   };
 
-  // Put on its window's pixels from `to_window`, its map to the window's coordinates, or from Qt's when none is given.
-  Shape Shaped(const QTransform* to_window = nullptr) const;
+  // Put on its window's pixels from its maps to the window's coordinates in `maps`, or from Qt's when none are given.
+  Shape Shaped(WindowMaps* maps = nullptr) const;
   // Whether its colour is opaque, read once each time it changes.
   bool ColourOpaque() const;
 
@@ -171,6 +176,8 @@ class PlateFolds : public QObject {
   // check alone, as a frame drawn without being told (one that Qt asks for, a picture of the window) draws each as it
   // stands.
   void Unseen(std::span<QQuickItem* const> roots);
+  // The items that effect sources hide, drawing them from their textures, until told again.
+  void DrawnApart(std::span<QQuickItem* const> sources);
   // Whether plates fold into the plates under them (as they do unless told otherwise), so that a test can hold the
   // window folded to it unfolded. Taken in before the next frame is drawn.
   static void Fold(bool fold);
@@ -182,6 +189,8 @@ class PlateFolds : public QObject {
   struct Mapped {
     PlateItem::Shape shape;
     std::optional<std::vector<RasterItem::Band>> middle;
+    // The map back from the window's coordinates, where it has one.
+    std::optional<QTransform> from_window;
   };
   const Mapped& MappedOf(const PlateItem& plate);
   std::vector<PlateItem::Fold> FoldsOf(const PlateItem& plate);
@@ -194,16 +203,15 @@ class PlateFolds : public QObject {
   };
   std::vector<Hider> HidersOf(const PlateItem& plate);
   // The map from one item to another through the window, as Qt's `itemTransform` maps it, from the check's maps.
-  QTransform Between(const QQuickItem& from, const QQuickItem& to);
+  QTransform Between(const QQuickItem& from, const PlateItem& to);
   // Whether anything drawn by the item or under it touches the area, in the coordinates of the item that
   // `from_window` maps the window's coordinates to.
   bool DrawsOver(const QQuickItem& item, const QTransform& from_window, const QRectF& area);
-  // The items that effect sources hide, drawing them from their textures.
-  static QSet<const QQuickItem*> DrawnApart(const QQuickItem& root);
 
   QQuickWindow& window_;
   std::vector<QPointer<PlateItem>> plates_;
   std::vector<QPointer<QQuickItem>> unseen_;
+  std::vector<QPointer<QQuickItem>> drawn_apart_;
   // What each plate met in the check under way came to; empty between checks.
   std::unordered_map<const PlateItem*, Mapped> mapped_;
   // Every item's map to the window that the check under way met; empty between checks.
