@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QTransform>
 #include <QVariantList>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -319,6 +320,64 @@ TEST_F(PlateTest, TheHiddenPartFollowsTheCardAsItMoves) {
   EXPECT_TRUE(hidden().empty());
   made.Destroy();
   Step();
+}
+
+// Its middle's bands are worked out once for its look and laid wherever it stands: a plate whose look changes finds
+// the folds and the hidden parts that one made with that look finds.
+TEST_F(PlateTest, ItsBandsFollowItsLookAsItChanges) {
+  // The well's folded area with one of its properties set before its first frame, or after two.
+  const auto folded = [&](const char* property, const QVariant& value, bool once_drawn) {
+    Node& made = Make(
+        "Item { width: 1920; height: 1080\n Plate { x: 200; y: 100; width: 1400; height: 840; radius: 40; edgeWidth: "
+        "6; lip: 8; kind: Theme.panel\n Well { objectName: \"well\"; x: 100; y: 100; width: 1000; height: 600; "
+        "radius: 30; edgeWidth: 6; lip: 8 } } }");
+    QQuickItem& well = made.FindDeep("well")->Item();
+    if (once_drawn) DrawFrames(2);
+    if (property != nullptr) well.setProperty(property, value);
+    DrawFrames(2);
+    const QRectF area = well.property("foldedArea").toRectF();
+    made.Destroy();
+    Step();
+    return area;
+  };
+  const QRectF before = folded(nullptr, {}, false);
+  ASSERT_FALSE(before.isEmpty());
+  const std::pair<const char*, QVariant> reshaped[] = {{"radius", 60}, {"height", 360}, {"width", 800}};
+  for (const auto& [property, value] : reshaped) {
+    SCOPED_TRACE(property);
+    const QRectF changed = folded(property, value, true);
+    EXPECT_NE(changed, before);
+    EXPECT_EQ(changed, folded(property, value, false));
+  }
+  // A layer made translucent, or a translucent layer given rows of its own, lets what lies under the card through:
+  // the panel leaves nothing out for it.
+  const QColor translucent(255, 255, 255, 128);
+  const struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, QVariant>> made;
+    std::pair<const char*, QVariant> changed;
+  } cases[] = {
+      {"its top", {}, {"topColor", translucent}},
+      {"its foot", {}, {"bottomColor", translucent}},
+      {"its edge", {{"edgeWidth", 4}}, {"edgeColor", translucent}},
+      {"its lip", {{"lip", 12}}, {"lipColor", translucent}},
+      {"an edge", {{"edgeWidth", 0}, {"edgeColor", translucent}}, {"edgeWidth", 4}},
+      {"a lip", {{"lip", 0}, {"lipColor", translucent}}, {"lip", 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node& made = Make(kPanelWithCards);
+    QQuickItem& panel = made.FindDeep("panel")->Item();
+    QQuickItem& card = made.FindDeep("card")->Item();
+    for (const auto& [property, value] : c.made) card.setProperty(property, value);
+    DrawFrames(3);
+    ASSERT_FALSE(panel.property("hiddenAreas").toList().isEmpty());
+    card.setProperty(c.changed.first, c.changed.second);
+    DrawFrames(2);
+    EXPECT_TRUE(panel.property("hiddenAreas").toList().isEmpty());
+    made.Destroy();
+    Step();
+  }
 }
 
 // What no picture of a frame shows (the lobby under a screen's scrim, drawn from a snapshot that a drag does not take

@@ -338,11 +338,32 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle(const Shape
   const QRectF& box = shape.box;
   const qreal rim = shape.edge;
   const qreal face = box.height() - shape.lip;
-  const qreal half = shape.half;
   if (face - 2 * rim <= 0 || box.isEmpty()) return std::nullopt;
   const qreal cap = std::min(shape.Up(std::ceil(Radius())) + shape.straight, box.width() / 2);
   const qreal left = box.left() + cap;
   const qreal right = box.right() - cap;
+  // The rest follows from the plate's look and its shape's sizes, not from where it stands: the rows worked out for one
+  // place are laid at the next, as a list moves its rows.
+  const MiddleLook look{box.width(), box.height(), shape.edge, shape.half, shape.lip, shape.straight, shape.density,
+                        Radius(),    Density(),    top_,       bottom_,    edge_,     lip_color_};
+  if (!kept_middle_ || kept_middle_->look != look) kept_middle_ = KeptMiddle{look, MiddleRows(shape, cap)};
+  if (!kept_middle_->rows) return std::nullopt;
+  std::vector<RasterItem::Band> bands = *kept_middle_->rows;
+  for (RasterItem::Band& band : bands) {
+    band.top += box.top();
+    band.bottom += box.top();
+    band.left = left;
+    band.right = right;
+  }
+  return bands;
+}
+
+// The bands of the middle from its drawn top, each from one side to the other at no place yet.
+std::optional<std::vector<RasterItem::Band>> PlateItem::MiddleRows(const Shape& shape, qreal cap) const {
+  const QRectF& box = shape.box;
+  const qreal rim = shape.edge;
+  const qreal face = box.height() - shape.lip;
+  const qreal half = shape.half;
   // The rows from the plate's drawn top, and the ends' width: its picture, painted narrow, is stretched between its
   // ends, and an end that took a fraction of a texel would be sampled a fraction from where the whole picture has it.
   constexpr size_t kRows = 8;
@@ -394,7 +415,7 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle(const Shape
   std::vector<RasterItem::Band> bands;
   bands.reserve(2 * rows.size());
   const auto add = [&](qreal from, qreal to, QRgb upper, QRgb lower) {
-    if (to > from) bands.push_back({from, to, upper, lower, left, right});
+    if (to > from) bands.push_back({from, to, upper, lower, 0, 0});
   };
   QRgb above = 0;
   qreal above_at = 0;
@@ -418,10 +439,6 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle(const Shape
     lowest = to;
   }
   add(above_at, lowest, above, above);
-  for (RasterItem::Band& band : bands) {
-    band.top += box.top();
-    band.bottom += box.top();
-  }
   return bands;
 }
 
@@ -528,12 +545,9 @@ bool fold_plates = true;
 // Far below what a pixel's coverage tells apart, in the plate's units.
 qreal HairOf(const PlateItem& plate) { return plate.Density() > 0 ? kHairOfPixel / plate.Density() : 0; }
 
-// The item as a plate, if it is one. A plate draws contents of its own: an item that draws none, as the most of a
-// list's items only hold others, is passed over without a look at its meta-object, which a template's item makes
-// anew.
-PlateItem* AsPlate(QQuickItem& item) {
-  return item.flags().testFlag(QQuickItem::ItemHasContents) ? qobject_cast<PlateItem*>(&item) : nullptr;
-}
+// The item as a plate, if it is one: by its C++ type, as a template's item answers Qt's cast through a meta-object of
+// its own, made anew for it, at many times the cost, and the checks ask it of every item under every plate.
+PlateItem* AsPlate(QQuickItem& item) { return dynamic_cast<PlateItem*>(&item); }
 }  // namespace
 
 void PlateFolds::Fold(bool fold) { fold_plates = fold; }
@@ -700,9 +714,11 @@ std::vector<PlateItem::Fold> PlateFolds::FoldsOf(const PlateItem& plate) {
   if (!middle || middle->empty()) return {};
   std::vector<PlateItem::Fold> folds;
   // The plates under it that are not under another plate in it.
-  QList<QQuickItem*> pending = plate.childItems();
-  while (!pending.empty()) {
-    QQuickItem* item = pending.takeLast();
+  const QList<QQuickItem*> children = plate.childItems();
+  pending_.assign(children.begin(), children.end());
+  while (!pending_.empty()) {
+    QQuickItem* item = pending_.back();
+    pending_.pop_back();
     if (!item->isVisible()) continue;
     if (auto* over = AsPlate(*item)) {
       std::optional<PlateItem::Fold> fold = FoldOf(plate, *middle, *over);
@@ -712,7 +728,8 @@ std::vector<PlateItem::Fold> PlateFolds::FoldsOf(const PlateItem& plate) {
       }
       continue;
     }
-    pending.append(item->childItems());
+    const QList<QQuickItem*> under = item->childItems();
+    pending_.insert(pending_.end(), under.begin(), under.end());
   }
   std::ranges::sort(folds, {}, [](const PlateItem::Fold& fold) { return fold.over.data(); });
   return folds;
@@ -733,11 +750,14 @@ std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
   const auto near = [](qreal value, qreal to) { return std::abs(value - to) < kOffUnity; };
   std::vector<Hider> hidden;
   // The plates over it are its own children or further down, drawn after it unless raised under it.
-  QList<QQuickItem*> pending = plate.childItems();
-  while (!pending.empty()) {
-    QQuickItem* item = pending.takeLast();
+  const QList<QQuickItem*> children = plate.childItems();
+  pending_.assign(children.begin(), children.end());
+  while (!pending_.empty()) {
+    QQuickItem* item = pending_.back();
+    pending_.pop_back();
     if (!item->isVisible() || item->z() < 0) continue;
-    pending.append(item->childItems());
+    const QList<QQuickItem*> under = item->childItems();
+    pending_.insert(pending_.end(), under.begin(), under.end());
     auto* over = AsPlate(*item);
     if (!over || !over->HidesWithMiddle(MappedOf(*over).middle)) continue;
     const QTransform to_under = Between(*over, plate);

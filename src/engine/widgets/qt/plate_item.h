@@ -125,6 +125,7 @@ class PlateItem : public FillableItem {
   // untinted and without gloss, whose layers begin and end on whole pixels.
   std::optional<std::vector<RasterItem::Band>> BandedMiddle() const;
   std::optional<std::vector<RasterItem::Band>> BandedMiddle(const Shape& shape) const;
+  std::optional<std::vector<RasterItem::Band>> MiddleRows(const Shape& shape, qreal cap) const;
   // Its middle's bands with the middles folded into it laid over them.
   std::vector<RasterItem::Band> WithFolds(const std::vector<RasterItem::Band>& own) const;
   // Whether its middle, `middle` as it stands, is drawn in bands that let nothing under them through: where bands are
@@ -152,6 +153,18 @@ class PlateItem : public FillableItem {
   // Whether its window drew its bands when it was last drawn.
   bool window_draws_bands_ = false;
   mutable std::optional<bool> colour_opaque_;
+  // What the middle's bands follow from but for where the plate stands, and the bands so worked out.
+  struct MiddleLook {
+    qreal width, height, edge, half, lip, straight, shape_density;
+    qreal radius, density;
+    QColor top, bottom, edge_colour, lip_colour;
+    bool operator==(const MiddleLook&) const = default;
+  };
+  struct KeptMiddle {
+    MiddleLook look;
+    std::optional<std::vector<RasterItem::Band>> rows;
+  };
+  mutable std::optional<KeptMiddle> kept_middle_;
 };
 
 // Finds before each frame, for each plate drawn in bands, the plates over it whose middles it can draw in its own
@@ -213,7 +226,10 @@ class PlateFolds : public QObject {
   std::vector<QPointer<QQuickItem>> unseen_;
   std::vector<QPointer<QQuickItem>> drawn_apart_;
   // What each plate met in the check under way came to; empty between checks.
-  std::unordered_map<const PlateItem*, Mapped> mapped_;
+  std::pmr::unsynchronized_pool_resource mapped_room_;
+  std::pmr::unordered_map<const PlateItem*, Mapped> mapped_{&mapped_room_};
+  // The items still to be looked at in a walk down from a plate, kept from one walk to the next.
+  std::vector<QQuickItem*> pending_;
   // Every item's map to the window that the check under way met; empty between checks.
   WindowMaps maps_;
 };
