@@ -118,6 +118,18 @@ class GameWindow : public QQuickWindow {
     runtime_.FitCanvas();
   }
 
+  // A pointer's move that no item of Qt's holds is the engine's alone. Qt looks for the items under it at each move of
+  // a drag, mapping every enabled item of the window on its way, for a handler that takes the move; the templates have
+  // none, and the engine takes it here. A press that an item of Qt's takes (a text field placing its caret) keeps its
+  // moves for that item, and a mouse moved with no button down goes to Qt, for what hovers.
+  bool event(QEvent* event) override {
+    if (!UnheldMove(*event)) return QQuickWindow::event(event);
+    // The window's own handlers below, as Qt calls them before it delivers an event to its items, and no delivery.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+    QWindow::event(event);
+    return true;
+  }
+
   void mousePressEvent(QMouseEvent* event) override { Pointer(RawPointer::Kind::Down, *event); }
   void mouseMoveEvent(QMouseEvent* event) override { Pointer(RawPointer::Kind::Move, *event); }
   void mouseReleaseEvent(QMouseEvent* event) override { Pointer(RawPointer::Kind::Up, *event); }
@@ -162,6 +174,16 @@ class GameWindow : public QQuickWindow {
  private:
   static constexpr int kMouse = -1;
   static constexpr int kFirstFinger = 0;
+
+  static bool UnheldMove(QEvent& event) {
+    const bool mouse = event.type() == QEvent::MouseMove;
+    if (!mouse && event.type() != QEvent::TouchUpdate) return false;
+    if (mouse && static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton) return false;
+    const auto& moved = static_cast<const QPointerEvent&>(event);
+    return std::ranges::all_of(moved.points(), [&](const QEventPoint& point) {
+      return moved.exclusiveGrabber(point) == nullptr && moved.passiveGrabbers(point).isEmpty();
+    });
+  }
 
   bool EditorHasFocus() const {
     const QQuickItem* focus = activeFocusItem();

@@ -1,11 +1,14 @@
 // Taps, drags, keys and what catches them.
 #include <gmock/gmock.h>
 
+#include <QPointF>
+#include <QQuickItem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/runtime.h"
 #include "engine/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
@@ -431,6 +434,40 @@ TEST_F(PointerTest, HoverSelectionWheelAndDoubleTapsAreToldOnceEachWay) {
 
   Tap("under");
   EXPECT_THAT(told.Take(), ElementsAre("b Exit", "a Deselect", "under Click 1"));
+}
+
+// A drag that no item of Qt's holds is the engine's alone, which Qt does not search its items for at each move; one
+// that an item of Qt's took with its press (a text field's selection) goes on to that item as well.
+TEST_F(PointerTest, ADragGoesOnToAnItemOfQtsThatHoldsIt) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Item { objectName: "list"; x: 100; y: 100; width: 600; height: 200 }
+      TextInput { objectName: "field"; x: 100; y: 700; width: 600; height: 80; text: "a line to select"
+                  font.pixelSize: 40; selectByMouse: true }
+    })");
+  Node& list = made.Child("list");
+  int drags = 0;
+  list.OnPointer(PointerKind::Drag, list, [&](const PointerEvent&) { ++drags; });
+  Press(PointOf(list));
+  Step();
+  for (int step = 1; step <= 6; ++step) {
+    MovePointer(PointOf(list) + Vec2(0, static_cast<float>(step) * 60));
+    Step();
+  }
+  Release();
+  Step();
+  EXPECT_GT(drags, 0);
+
+  QQuickItem& field = made.FindDeep("field")->Item();
+  const Vec2 start = Runtime::Get().ToScreenPoint(field.mapToScene(QPointF(2, 40)));
+  Press(start);
+  Step();
+  MovePointer(start + Vec2(300, 0));
+  Step();
+  Release();
+  Step();
+  EXPECT_FALSE(field.property("selectedText").toString().isEmpty());
 }
 
 }  // namespace
