@@ -284,6 +284,15 @@ TEST_F(PointerTest, ASliderFollowsTheFingerAlongItsTrackWithinItsRange) {
   EXPECT_EQ(slider.GetValue(), 20);
   EXPECT_FLOAT_EQ(made.Child("fill").Require<ui::Image>().FillAmount(), 1);
 
+  // A slider no wider than its handle has no track to follow.
+  Node& stub = Make(R"(Slider { x: 100; y: 100; width: 56; from: 0; to: 1; value: 0.5 })");
+  Step();
+  Press(PointOf(stub));
+  Step();
+  Release();
+  Step();
+  EXPECT_EQ(stub.Require<ui::Slider>().GetValue(), 0.5f);
+
   slider.SetInteractable(false);
   Press(middle);
   Step();

@@ -1,22 +1,32 @@
 // The kit's drawn widgets as the window shows them: the fills of a bar, the glowing lines, the cut of a picture's
-// patches to a window, and the items held to their parents' edges.
+// patches to a window, a picture's frames, copies and effects, the items held to their parents' edges, and the runs of
+// sprite layers among an item's children.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointer>
 #include <QPolygonF>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/node.h"
 #include "engine/qt/edge_attached.h"
+#include "engine/qt/layer_runs.h"
 #include "engine/runtime.h"
+#include "engine/widgets/qt/artwork.h"
 #include "engine/widgets/qt/fillable_item.h"
+#include "engine/widgets/qt/picture_item.h"
+#include "engine/widgets/qt/sprite_layer_item.h"
 #include "tests/harness/engine/engine_test.h"
 
 namespace coral {
@@ -102,7 +112,7 @@ TEST_F(WidgetsTest, ARoundGaugeKeepsTheSectorItHasFilledEachItsOwn) {
               fillMethod: Plate.Radial; fillAmount: 0.25; fillReversed: true }
   })");
   Step();
-  const QImage window = Window();
+  QImage window = Window();
   const auto lit = [&](int x, int y) {
     const QColor pixel = window.pixelColor(x, y);
     return pixel.red() + pixel.green() + pixel.blue() >= 30;
@@ -114,6 +124,18 @@ TEST_F(WidgetsTest, ARoundGaugeKeepsTheSectorItHasFilledEachItsOwn) {
   EXPECT_EQ(quarters(100), (std::vector<bool>{true, false, false, false}));
   EXPECT_EQ(quarters(700), (std::vector<bool>{true, true, true, false}));
   EXPECT_EQ(quarters(1300), (std::vector<bool>{false, false, false, true}));
+
+  // Filled on, the gauge keeps its new sector; at none it shows nothing, and whole it is the whole plate.
+  const struct {
+    double amount;
+    std::vector<bool> shown;
+  } fills[] = {{0.5, {true, true, false, false}}, {0, {false, false, false, false}}, {1, {true, true, true, true}}};
+  for (const auto& fill : fills) {
+    Find("quarter").Item().setProperty("fillAmount", fill.amount);
+    Step();
+    window = Window();
+    EXPECT_EQ(quarters(100), fill.shown) << fill.amount;
+  }
 }
 
 // A patch cut to a window keeps the part of its target inside it and the same part of its source, at the patch's own
@@ -155,9 +177,11 @@ TEST_F(WidgetsTest, AnItemHeldToEdgesKeepsItsDistancesThroughEveryChange) {
   const auto place = [&] { return QPointF(held.x(), held.y()); };
   EXPECT_EQ(place(), QPointF(760, 480));
   box.setWidth(1200);
+  EXPECT_EQ(place(), QPointF(960, 480)) << "the parent widened";
   box.setHeight(700);
   EXPECT_EQ(place(), QPointF(960, 580)) << "the parent grown";
   held.setWidth(300);
+  EXPECT_EQ(place(), QPointF(860, 580)) << "the item widened";
   held.setHeight(150);
   EXPECT_EQ(place(), QPointF(860, 530)) << "the item grown";
   QObject* edge = qmlAttachedPropertiesObject<EdgeAttached>(&held, false);
@@ -168,6 +192,7 @@ TEST_F(WidgetsTest, AnItemHeldToEdgesKeepsItsDistancesThroughEveryChange) {
   held.setParentItem(&other);
   EXPECT_EQ(place(), QPointF(100, 200)) << "a new parent";
   other.setWidth(600);
+  EXPECT_EQ(place(), QPointF(200, 200)) << "the new parent widened";
   other.setHeight(500);
   EXPECT_EQ(place(), QPointF(200, 300)) << "the new parent grown";
 
@@ -187,15 +212,14 @@ TEST_F(WidgetsTest, AGlowingLineIsAStreakAlongEachSegment) {
       Rectangle { anchors.fill: parent; color: "black" }
       LineItem { objectName: "bolt"; color: "#ff0000"; thickness: 48 }
       LineItem { objectName: "dot"; color: "#00ff00"; thickness: 48 }
+      LineItem { objectName: "beam"; color: "#ff0000"; thickness: 240 }
   })");
-  made.Child("bolt").Item().setProperty("path", QPolygonF({{200, 300}, {800, 300}, {800, 900}}));
-  made.Child("dot").Item().setProperty("path", QPolygonF({{1400, 300}}));
+  made.Child("beam").Item().setProperty("path", QPolygonF(QList<QPointF>{{1000, 700}, {1600, 700}}));
+  made.Child("bolt").Item().setProperty("path", QPolygonF(QList<QPointF>{{200, 300}, {800, 300}, {800, 900}}));
+  made.Child("dot").Item().setProperty("path", QPolygonF(QList<QPointF>{{1400, 300}}));
   Step();
   const QImage window = Window();
-  const QColor core = window.pixelColor(500, 300);
-  EXPECT_GT(core.red(), 240);
-  EXPECT_GT(core.green(), 240);
-  EXPECT_GT(core.blue(), 240);
+  EXPECT_EQ(window.pixelColor(500, 300), QColor(Qt::white));
   // A sixth of the thickness off the middle, on either side: the colour itself.
   for (const int y : {292, 308}) {
     const QColor side = window.pixelColor(500, y);
@@ -212,12 +236,178 @@ TEST_F(WidgetsTest, AGlowingLineIsAStreakAlongEachSegment) {
   EXPECT_EQ(Drawn(window, 810, false), (std::pair{296, 903}));
   EXPECT_GT(window.pixelColor(800, 600).green(), 240);
   EXPECT_EQ(Drawn(window, 300, true, 1300, 1500), std::nullopt);
-  EXPECT_EQ(Drawn(window, 1400, false), std::nullopt);
+  EXPECT_EQ(Drawn(window, 1400, false, 0, 500), std::nullopt);
+  // A line of two points is one streak, a twelfth of its thickness past each end.
+  EXPECT_EQ(Drawn(window, 700, true, 900, 1920), (std::pair{980, 1619}));
 
   // A new look is drawn.
   made.Child("bolt").Item().setProperty("color", QColor("#0000ff"));
   Step();
   EXPECT_GT(Window().pixelColor(500, 292).blue(), 200);
+}
+
+// Where Qt draws each of a holder's children: by z, those of one z in the order of its list, and the holder's own
+// picture (where it has contents) before the first of z 0 or more. Each by its name, the picture as "picture".
+std::vector<std::string> DrawOrder(QQuickItem& holder, const QQuickItem* leaving) {
+  const QList<QQuickItem*> listed = holder.childItems();
+  std::vector<QQuickItem*> children(listed.begin(), listed.end());
+  std::ranges::stable_sort(children, {}, [](const QQuickItem* child) { return child->z(); });
+  std::vector<std::string> order;
+  bool picture = !holder.flags().testFlag(QQuickItem::ItemHasContents);
+  for (const QQuickItem* child : children) {
+    if (!picture && child->z() >= 0) {
+      order.emplace_back("picture");
+      picture = true;
+    }
+    if (child != leaving) order.push_back(child->objectName().toStdString());
+  }
+  if (!picture) order.emplace_back("picture");
+  return order;
+}
+
+// A run's layer is drawn after as many of the holder's other children (and its own picture) as its number and before
+// the rest, with a picture of its own or without, and again once the children have changed their z or one of them is
+// leaving; the run of an itemless child of a z counts those drawn before it.
+TEST(LayerRuns, EachRunIsDrawnAfterAsManyOfTheOthersAsItsNumber) {
+  struct Asked {
+    float z;
+    std::set<std::string> listed_before;
+    int run;
+  };
+  for (const bool picture : {false, true}) {
+    SCOPED_TRACE(picture ? "with a picture of its own" : "without one");
+    QQuickItem holder;
+    holder.setFlag(QQuickItem::ItemHasContents, picture);
+    std::vector<std::unique_ptr<QQuickItem>> children;
+    for (const auto& [name, z] : std::vector<std::pair<const char*, float>>{{"a", -1}, {"b", 0}, {"c", 0}, {"d", 2}}) {
+      children.push_back(std::make_unique<QQuickItem>(&holder));
+      children.back()->setObjectName(name);
+      children.back()->setZ(z);
+    }
+    LayerRuns runs(holder);
+    const auto check = [&](int others, const QQuickItem* leaving, const std::string& what) {
+      SCOPED_TRACE(what);
+      for (int run = 0; run <= others; ++run) runs.Layer(run).setObjectName(QString::asprintf("run%d", run));
+      const std::vector<std::string> order = DrawOrder(holder, leaving);
+      for (int run = 0; run <= others; ++run) {
+        const auto at = std::ranges::find(order, Format("run{0}", run));
+        ASSERT_NE(at, order.end()) << run;
+        const auto drawn =
+            std::count_if(order.begin(), at, [](const std::string& name) { return !name.starts_with("run"); });
+        EXPECT_EQ(drawn, run) << Join(order, " ");
+      }
+    };
+    check(picture ? 5 : 4, nullptr, "as made");
+    const std::vector<Asked> asked =
+        picture ? std::vector<Asked>{{-1, {}, 0}, {-1, {"a"}, 1}, {0, {}, 2},    {0, {"b"}, 3}, {0, {"b", "c"}, 4},
+                                     {1, {}, 4},  {2, {}, 4},     {2, {"d"}, 5}, {3, {}, 5}}
+                : std::vector<Asked>{{-1, {}, 0}, {-1, {"a"}, 1}, {0, {}, 1},    {0, {"b"}, 2}, {0, {"b", "c"}, 3},
+                                     {1, {}, 3},  {2, {}, 3},     {2, {"d"}, 4}, {3, {}, 4}};
+    for (const Asked& each : asked) {
+      EXPECT_EQ(runs.RunOf(each.z,
+                           [&](const QQuickItem& item) {
+                             return each.listed_before.contains(item.objectName().toStdString());
+                           }),
+                each.run)
+          << each.z << " after " << each.listed_before.size();
+    }
+
+    children[3]->setZ(-2);
+    children[1]->setZ(1);
+    runs.ItemsChanged();
+    check(picture ? 5 : 4, nullptr, "d moved below and b above");
+    runs.ItemsChanged(children[2].get());
+    check(picture ? 4 : 3, children[2].get(), "c leaving");
+  }
+
+  // With nothing below its own picture, the first run lies under it and the next between it and the first child; the
+  // layers go with the holder.
+  auto holder = std::make_unique<QQuickItem>();
+  holder->setFlag(QQuickItem::ItemHasContents);
+  for (const auto& [name, z] : std::vector<std::pair<const char*, float>>{{"b", 0}, {"c", 0}, {"d", 2}}) {
+    auto* child = new QQuickItem(holder.get());
+    child->setObjectName(name);
+    child->setZ(z);
+  }
+  QPointer<QQuickItem> first;
+  {
+    LayerRuns runs(*holder);
+    for (int run = 0; run <= 4; ++run) runs.Layer(run).setObjectName(QString::asprintf("run%d", run));
+    first = &runs.Layer(0);
+    EXPECT_EQ(DrawOrder(*holder, nullptr),
+              (std::vector<std::string>{"run0", "picture", "run1", "b", "run2", "c", "run3", "d", "run4"}));
+  }
+  holder.reset();
+  EXPECT_TRUE(first.isNull());
+}
+
+// A picture is stretched over its item, or kept at its shape within it or cropped over it, about the item's middle.
+TEST(PictureFrames, APictureIsStretchedFittedOrCroppedAboutTheMiddle) {
+  const QRectF bounds(10, 20, 400, 200);
+  EXPECT_EQ(ui::PictureFrame({100, 100}, bounds, ui::PictureItem::Stretch), bounds);
+  EXPECT_EQ(ui::PictureFrame({100, 100}, bounds, ui::PictureItem::Fit), QRectF(110, 20, 200, 200));
+  EXPECT_EQ(ui::PictureFrame({100, 100}, bounds, ui::PictureItem::Crop), QRectF(10, -80, 400, 400));
+  EXPECT_EQ(ui::PictureFrame({400, 100}, bounds, ui::PictureItem::Fit), QRectF(10, 70, 400, 100));
+}
+
+// A picture moved by an offset is four copies, each a whole picture's size, that cover the frame once moved left and
+// down by the offset's fraction of a picture; with none it is the picture once.
+TEST(PictureFrames, AnOffsetPictureIsFourCopiesCoveringTheFrame) {
+  const QRectF frame(0, 0, 100, 50);
+  const auto targets = [&](QPointF offset) {
+    std::vector<QRectF> each;
+    for (const auto& patch : ui::RepeatPicture(frame, offset)) {
+      EXPECT_EQ(patch.source, ui::RasterItem::kWhole);
+      each.push_back(patch.target);
+    }
+    return each;
+  };
+  EXPECT_EQ(targets({}), std::vector<QRectF>{frame});
+  EXPECT_EQ(targets({0.25, 0.5}),
+            (std::vector<QRectF>{{-25, 25, 100, 50}, {-25, -25, 100, 50}, {75, 25, 100, 50}, {75, -25, 100, 50}}));
+  EXPECT_EQ(targets({1.25, -0.5}),
+            (std::vector<QRectF>{{-25, 25, 100, 50}, {-25, -25, 100, 50}, {75, 25, 100, 50}, {75, -25, 100, 50}}))
+      << "whole pictures of offset change nothing";
+}
+
+// A picture's effects, each by its amount: mirrored, tinted, and washed towards ice blue, frost white and a flash of
+// red, in that order; its key names its size and each effect.
+TEST(PictureFrames, APicturesEffectsWashItsPixelsByTheirAmounts) {
+  ui::Artwork art;
+  art.key = "art";
+  art.size = {2, 1};
+  art.render = [](QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0, 0, 0));
+    image.setPixelColor(0, 0, QColor(100, 100, 100));
+    return image;
+  };
+  const auto pixel = [&](const ui::PictureEffects& effects, int x) {
+    return ui::RenderPicture(art, {2, 1}, effects, nullptr).pixelColor(x, 0);
+  };
+  EXPECT_EQ(pixel({}, 0), QColor(100, 100, 100));
+  EXPECT_EQ(pixel({.mirror = true}, 1), QColor(100, 100, 100));
+  EXPECT_EQ(pixel({.mirror = true}, 0), QColor(0, 0, 0));
+  struct Case {
+    ui::PictureEffects effects;
+    QColor black;
+  } cases[] = {
+      // 0.55 of the way to the flash's red, and to the ice's blue; a quarter of the way to white for the frost.
+      {{.flash = 1}, QColor(140, 33, 28)},
+      {{.ice = 1}, QColor(50, 110, 140)},
+      {{.frost = 1}, QColor(64, 64, 64)},
+  };
+  for (const Case& c : cases) {
+    const QColor black = pixel(c.effects, 1);
+    EXPECT_NEAR(black.red(), c.black.red(), 1) << c.black.name().toStdString();
+    EXPECT_NEAR(black.green(), c.black.green(), 1) << c.black.name().toStdString();
+    EXPECT_NEAR(black.blue(), c.black.blue(), 1) << c.black.name().toStdString();
+  }
+  int tinted = 0;
+  ui::RenderPicture(art, {2, 1}, {}, [&](QImage&) { ++tinted; });
+  EXPECT_EQ(tinted, 1);
+  EXPECT_EQ(ui::PictureKey(art, {20, 10}, {.mirror = true, .flash = 0.5, .ice = 0.4, .frost = 1}).toStdString(),
+            "art|20 10 1 0.5 0.4 1.0");
 }
 
 }  // namespace
