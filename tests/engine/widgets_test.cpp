@@ -203,6 +203,55 @@ TEST_F(WidgetsTest, AnItemHeldToEdgesKeepsItsDistancesThroughEveryChange) {
   EXPECT_EQ(QPointF(late->x(), late->y()), QPointF(30, 10));
 }
 
+// A picture given one side takes the other from its shape, and both from its art when given neither; a glyph takes the
+// place of its art, and a fill of none draws nothing.
+TEST_F(WidgetsTest, APictureTakesItsSizeFromItsArtAndDrawsWithinItsItem) {
+  Node& made = Make(R"(Item {
+      width: 1920; height: 1080
+      Rectangle { anchors.fill: parent; color: "black" }
+      Picture { objectName: "wide"; x: 100; y: 100; source: "Art/Fish/Angelfish/body"; width: 226 }
+      Picture { objectName: "tall"; x: 600; y: 100; source: "Art/Fish/Angelfish/body"; height: 75 }
+      Picture { objectName: "own"; x: 900; y: 100; source: "Art/Fish/Angelfish/body" }
+  })");
+  Step();
+  const auto size = [&](std::string_view name) {
+    const QQuickItem& item = made.Child(name).Item();
+    return QSizeF(item.width(), item.height());
+  };
+  EXPECT_EQ(size("wide"), QSizeF(226, 300));
+  EXPECT_EQ(size("tall"), QSizeF(56.5, 75));
+  EXPECT_EQ(size("own"), QSizeF(113, 150));
+  made.Child("wide").Item().setWidth(113);
+  EXPECT_EQ(size("wide"), QSizeF(113, 150)) << "narrowed, it keeps its shape";
+
+  // Drawn within its item, and nothing at a fill of none.
+  const auto drawn = [&] {
+    const QImage window = Window();
+    int lit = 0;
+    for (int y = 0; y < 1080; y += 2) {
+      for (int x = 800; x < 1200; x += 2) {
+        const QColor pixel = window.pixelColor(x, y);
+        if (pixel.red() + pixel.green() + pixel.blue() >= 30) {
+          EXPECT_TRUE(QRectF(900, 100, 113, 150).contains(x, y)) << x << "," << y;
+          ++lit;
+        }
+      }
+    }
+    return lit;
+  };
+  EXPECT_GT(drawn(), 500);
+  made.Child("own").Item().setProperty("fillAmount", 0);
+  Step();
+  EXPECT_EQ(drawn(), 0);
+
+  QQuickItem& own = made.Child("own").Item();
+  const QPointF art = own.property("nativeSize").toPointF();
+  own.setProperty("glyph", "🐟");
+  EXPECT_NE(own.property("nativeSize").toPointF(), art) << "the glyph in the art's place";
+  own.setProperty("glyph", "");
+  EXPECT_EQ(own.property("nativeSize").toPointF(), art);
+}
+
 // A glowing line is a streak along each of its segments, as thick as asked: white along its middle, its colour on
 // either side of that and fading out at its edges, a little past each end so that a bend has no gap; one of a single
 // point draws nothing.
@@ -375,7 +424,7 @@ TEST(PictureFrames, AnOffsetPictureIsFourCopiesCoveringTheFrame) {
 TEST(PictureFrames, APicturesEffectsWashItsPixelsByTheirAmounts) {
   ui::Artwork art;
   art.key = "art";
-  art.size = {2, 1};
+  art.size = {2, 2};
   art.render = [](QSize pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0, 0, 0));
@@ -383,10 +432,10 @@ TEST(PictureFrames, APicturesEffectsWashItsPixelsByTheirAmounts) {
     return image;
   };
   const auto pixel = [&](const ui::PictureEffects& effects, int x) {
-    return ui::RenderPicture(art, {2, 1}, effects, nullptr).pixelColor(x, 0);
+    return ui::RenderPicture(art, {2, 2}, effects, nullptr).pixelColor(x, 0);
   };
   EXPECT_EQ(pixel({}, 0), QColor(100, 100, 100));
-  EXPECT_EQ(pixel({.mirror = true}, 1), QColor(100, 100, 100));
+  EXPECT_EQ(pixel({.mirror = true}, 1), QColor(100, 100, 100)) << "mirrored across, not turned upside down";
   EXPECT_EQ(pixel({.mirror = true}, 0), QColor(0, 0, 0));
   struct Case {
     ui::PictureEffects effects;
@@ -404,7 +453,7 @@ TEST(PictureFrames, APicturesEffectsWashItsPixelsByTheirAmounts) {
     EXPECT_NEAR(black.blue(), c.black.blue(), 1) << c.black.name().toStdString();
   }
   int tinted = 0;
-  ui::RenderPicture(art, {2, 1}, {}, [&](QImage&) { ++tinted; });
+  ui::RenderPicture(art, {2, 2}, {}, [&](QImage&) { ++tinted; });
   EXPECT_EQ(tinted, 1);
   EXPECT_EQ(ui::PictureKey(art, {20, 10}, {.mirror = true, .flash = 0.5, .ice = 0.4, .frost = 1}).toStdString(),
             "art|20 10 1 0.5 0.4 1.0");
