@@ -250,6 +250,46 @@ TEST_F(WidgetsTest, APictureTakesItsSizeFromItsArtAndDrawsWithinItsItem) {
   EXPECT_NE(own.property("nativeSize").toPointF(), art) << "the glyph in the art's place";
   own.setProperty("glyph", "");
   EXPECT_EQ(own.property("nativeSize").toPointF(), art);
+  own.setProperty("source", "Art/Fish/Angelfish/tail");
+  EXPECT_EQ(size("own"), QSizeF(49, 65)) << "another source, another art";
+}
+
+// A picture cropped over its item is cut to it, one filled half way shows its left half, and a new effect is drawn.
+TEST_F(WidgetsTest, APictureIsCutToItsItemAndItsFillAndRedrawnForItsEffects) {
+  Node& made = Make(R"(Item {
+      width: 1920; height: 1080
+      Rectangle { anchors.fill: parent; color: "black" }
+      Picture { objectName: "fish"; x: 300; y: 300; width: 100; height: 100; source: "Art/Fish/Angelfish/body" }
+  })");
+  QQuickItem& fish = made.Child("fish").Item();
+  const auto lit = [&](const QRect& area) {
+    const QImage window = Window();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor pixel = window.pixelColor(x, y);
+        count += pixel.red() + pixel.green() + pixel.blue() >= 30 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  const QRect above(300, 200, 100, 100);
+  const QRect left(300, 300, 50, 100);
+  const QRect right(350, 300, 50, 100);
+  fish.setProperty("mode", ui::PictureItem::Crop);
+  Step();
+  EXPECT_GT(lit(left) + lit(right), 2000);
+  EXPECT_EQ(lit(above), 0) << "cropped, it is cut to its item";
+  fish.setProperty("fillAmount", 0.5);
+  Step();
+  EXPECT_GT(lit(left), 1000);
+  EXPECT_EQ(lit(right), 0) << "half filled";
+  fish.setProperty("fillAmount", 1);
+  Step();
+  const QImage plain = Window().copy(300, 300, 100, 100);
+  fish.setProperty("flash", 1);
+  Step();
+  EXPECT_NE(Window().copy(300, 300, 100, 100), plain) << "flashed";
 }
 
 // A glowing line is a streak along each of its segments, as thick as asked: white along its middle, its colour on
