@@ -51,6 +51,26 @@ TEST(Lives, AnObjectEndedAheadOfItsDeletionHasNoLiveRefs) {
   EXPECT_TRUE(before == Ref<Thing>());
 }
 
+// The table grows a block at a time, four thousand and ninety six places each: objects held past three blocks keep
+// their own counts, so that one ended tests false and one alive tests true wherever it sits.
+TEST(Lives, ObjectsAcrossTheTablesBlocksKeepTheirOwnLives) {
+  constexpr size_t kObjects = 3 * 4096 + 1;
+  std::vector<std::unique_ptr<Thing>> things;
+  std::vector<Ref<Thing>> refs;
+  for (size_t i = 0; i < kObjects; ++i) {
+    things.push_back(std::make_unique<Thing>());
+    refs.emplace_back(things.back().get());
+    if (i % 2 == 0) things.back()->End();
+  }
+  size_t wrong = 0;
+  for (size_t i = 0; i < kObjects; ++i) wrong += static_cast<bool>(refs[i]) == (i % 2 == 0) ? 1 : 0;
+  EXPECT_EQ(wrong, 0u);
+  things.clear();
+  wrong = 0;
+  for (const Ref<Thing>& ref : refs) wrong += ref ? 1 : 0;
+  EXPECT_EQ(wrong, 0u);
+}
+
 // Objects come and go on several threads at once, each testing its own Refs and those of the others' first objects.
 TEST(Lives, ObjectsComeAndGoOnSeveralThreads) {
   constexpr int kThreads = 4;

@@ -11,8 +11,10 @@
 #include "engine/runtime.h"
 #include "engine/screen.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "tests/harness/engine/engine_test.h"
 
@@ -191,6 +193,114 @@ TEST_F(PointerTest, EscapeIsTheBackKeyUnlessAFieldIsBeingEdited) {
   Tap("name");
   press_back();
   EXPECT_FALSE(back) << "the field took the key";
+}
+
+// A field takes the keyboard when it is pressed and gives it up on Enter, on a press elsewhere and when it goes: each
+// edit ends once, heard with its text, and a field that is not being edited ends none. Its text set by code keeps to
+// its limit, and a press places the caret where it falls in the text.
+TEST_F(PointerTest, AFieldEndsEachEditOnceHoweverItGivesUpTheKeyboard) {
+  Node& made = Make(R"(Item {
+      width: 1920; height: 1080
+      InputField { objectName: "name"; x: 200; y: 200; characterLimit: 4 }
+      Item { objectName: "elsewhere"; x: 1000; y: 600; width: 200; height: 200 }
+  })");
+  Step();
+  auto& field = made.Child("name").Require<ui::InputField>();
+  QQuickItem* editor = made.Child("name").Item().property("editor").value<QQuickItem*>();
+  ASSERT_NE(editor, nullptr);
+  made.Child("elsewhere").OnPointer(PointerKind::Click, made, [](const PointerEvent&) {});
+  std::vector<std::string> ended;
+  field.edit_ended.Connect(made, [&](const std::string& text) { ended.push_back(text); });
+
+  field.SetText("珊瑚礁石海");
+  EXPECT_EQ(field.Text(), "珊瑚礁石");
+  Type("name", "鱼");
+  EXPECT_EQ(ended, std::vector<std::string>{"鱼"}) << "Enter";
+  EXPECT_FALSE(editor->hasActiveFocus());
+
+  Tap("name");
+  EXPECT_TRUE(editor->hasActiveFocus());
+  Tap("elsewhere");
+  EXPECT_FALSE(editor->hasActiveFocus());
+  Tap("elsewhere");
+  EXPECT_EQ(ended, (std::vector<std::string>{"鱼", "鱼"})) << "a press elsewhere";
+
+  Tap("name");
+  made.Child("name").SetActive(false);
+  Step();
+  EXPECT_EQ(ended, (std::vector<std::string>{"鱼", "鱼", "鱼"})) << "the field gone";
+  EXPECT_EQ(input::Selected().Get(), nullptr);
+  made.Child("name").SetActive(true);
+  Step();
+
+  field.SetText("abcd");
+  const Vec2 middle = PointOf(made.Child("name"));
+  for (const auto& [by, caret] : std::vector<std::pair<float, int>>{{-230, 0}, {230, 4}}) {
+    Press(middle + Vec2(by, 0));
+    Step();
+    Release();
+    Step();
+    EXPECT_EQ(editor->property("cursorPosition").toInt(), caret) << by;
+  }
+  Tap("elsewhere");
+}
+
+// A slider's value stays within its range, is heard only when it changes, and fills the picture given it by its part of
+// the range; a press or a drag puts it at the finger's place along the track between the handle's two insets, and a
+// slider that takes no input stays.
+TEST_F(PointerTest, ASliderFollowsTheFingerAlongItsTrackWithinItsRange) {
+  Node& made = Make(R"(Item {
+      width: 1920; height: 1080
+      Slider { objectName: "volume"; x: 760; y: 500; width: 456; from: 10; to: 20; value: 15 }
+      Picture { objectName: "fill"; width: 100; height: 20 }
+  })");
+  Step();
+  auto& slider = made.Child("volume").Require<ui::Slider>();
+  std::vector<float> heard;
+  slider.changed.Connect(made, [&](float value) { heard.push_back(value); });
+  EXPECT_EQ(slider.MinValue(), 10);
+  EXPECT_EQ(slider.MaxValue(), 20);
+  slider.SetFillNode(made.Child("fill"));
+  EXPECT_FLOAT_EQ(made.Child("fill").Require<ui::Image>().FillAmount(), 0.5f);
+  for (const auto& [set, kept] : std::vector<std::pair<float, float>>{{12.5f, 12.5f}, {25, 20}, {-3, 10}, {10, 10}}) {
+    slider.SetValue(set);
+    EXPECT_EQ(slider.GetValue(), kept) << set;
+    EXPECT_FLOAT_EQ(made.Child("fill").Require<ui::Image>().FillAmount(), (kept - 10) / 10) << set;
+  }
+  EXPECT_EQ(heard, (std::vector<float>{12.5f, 20, 10})) << "the same value again is not heard";
+
+  // The track runs from 28 to 428 across the slider's 456.
+  const Vec2 middle = PointOf(made.Child("volume"));
+  Press(middle + Vec2(100, 0));
+  Step();
+  EXPECT_FLOAT_EQ(slider.GetValue(), 17.5f);
+  MovePointer(middle + Vec2(-140, 0));
+  Step();
+  MovePointer(middle + Vec2(-150, 0));
+  Step();
+  EXPECT_FLOAT_EQ(slider.GetValue(), 11.25f);
+  MovePointer(middle + Vec2(400, 0));
+  Step();
+  Release();
+  Step();
+  EXPECT_EQ(slider.GetValue(), 20);
+  EXPECT_FLOAT_EQ(made.Child("fill").Require<ui::Image>().FillAmount(), 1);
+
+  // A slider no wider than its handle has no track to follow.
+  Node& stub = Make(R"(Slider { x: 100; y: 100; width: 56; from: 0; to: 1; value: 0.5 })");
+  Step();
+  Press(PointOf(stub));
+  Step();
+  Release();
+  Step();
+  EXPECT_EQ(stub.Require<ui::Slider>().GetValue(), 0.5f);
+
+  slider.SetInteractable(false);
+  Press(middle);
+  Step();
+  Release();
+  Step();
+  EXPECT_EQ(slider.GetValue(), 20);
 }
 
 TEST_F(PointerTest, TwoFingersAreTwoTouches) {

@@ -145,7 +145,15 @@ TEST_F(Http, AGetReportsItsProgressUpToTheAnnouncedLength) {
   EXPECT_EQ(progress.back().received, std::ssize(big_));
   EXPECT_EQ(progress.back().announced, std::ssize(big_));
   EXPECT_EQ(progress.back().Fraction(), 1.0f);
-  EXPECT_EQ(HttpProgress{.received = 5}.Fraction(), 0.0f);
+  // Nothing announced is nothing done; more than announced is done.
+  const struct {
+    int64_t received, announced;
+    float fraction;
+  } cases[] = {{5, 0, 0}, {0, 1, 0}, {1, 1, 1}, {1, 4, 0.25f}, {3, 4, 0.75f}, {8, 4, 1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ((HttpProgress{.received = c.received, .announced = c.announced}.Fraction()), c.fraction)
+        << c.received << " of " << c.announced;
+  }
 }
 
 TEST_F(Http, ARangeRequestGetsTheRestOrFails) {
@@ -202,6 +210,11 @@ TEST_F(Http, GivesUpOnAnAnswerThatTricklesWithoutEnd) {
   EXPECT_EQ(HttpDeadlineMs(1000, 2 << 10), 1062);
   EXPECT_EQ(HttpDeadlineMs(200, 2 << 10), 262);
   EXPECT_EQ(HttpDeadlineMs(20'000, size_t{32} << 20), 20'000 + 1'024'000);
+  // A part of a second's bytes is its part of the second, rounded down; a beginning before none is none.
+  EXPECT_EQ(HttpDeadlineMs(0, 0), 0);
+  EXPECT_EQ(HttpDeadlineMs(-5, 0), 0);
+  EXPECT_EQ(HttpDeadlineMs(0, (32 << 10) - 1), 999);
+  EXPECT_EQ(HttpDeadlineMs(0, (64 << 10) - 1), 1999);
 }
 
 TEST_F(Http, UnpacksGzipAnswersAndRefusesDamagedOnes) {
@@ -240,6 +253,8 @@ TEST_F(Http, ReportsFailuresAsFailures) {
   EXPECT_TRUE(missing.error.empty());
   EXPECT_EQ(missing.status, 404);
   EXPECT_EQ(missing.Problem(), "HTTP 404");
+  EXPECT_EQ((HttpResponse{.status = 200}.Problem()), "");
+  EXPECT_EQ((HttpResponse{.error = "timed out", .status = 200}.Problem()), "timed out");
   EXPECT_EQ(missing.body, "no such page");
 
   EXPECT_EQ(SendHttp({.url = Url("/big"), .headers = {{"X-Note", "a\r\nX-Injected: 1"}}}).error,
@@ -290,15 +305,28 @@ TEST_F(Http, AJobDeliversOnTheMainThreadAndEndsPromptlyWhenCancelled) {
               EXPECT_EQ(std::this_thread::get_id(), main_thread);
               answer = std::move(response);
             });
+  std::string streamed;
+  bool streamed_done = false;
+  StartHttp(jobs, owner,
+            {.url = Url("/big"),
+             .on_fragment =
+                 [&](std::string_view fragment, HttpProgress) {
+                   EXPECT_EQ(std::this_thread::get_id(), main_thread);
+                   streamed += fragment;
+                 },
+             .max_fragment_bytes = 1000},
+            [&](const HttpResponse&) { streamed_done = true; });
   bool cancelled_called = false;
   const Job slow =
       StartHttp(jobs, owner, {.url = Url("/silent")}, [&](const HttpResponse&) { cancelled_called = true; });
-  for (int round = 0; round < 1000 && !answer; ++round) {
+  for (int round = 0; round < 1000 && !(answer && streamed_done); ++round) {
     jobs.WaitForWork(10);
     jobs.Pump();
   }
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->body, big_);
+  EXPECT_TRUE(streamed_done);
+  EXPECT_EQ(streamed, big_);
   EXPECT_GT(progress_calls, 0);
 
   const auto started = std::chrono::steady_clock::now();

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "base/format.h"
+#include "base/random.h"
 #include "engine/engine.h"
 #include "engine/scenes.h"
 #include "engine/screen.h"
@@ -541,6 +545,112 @@ TEST_F(UITest, ADriftingNumberStepsToItsTargetAndSnapsWhenTheStepIsNothing) {
   number.SetTargetNumber(-5);
   Pass(3.5);
   EXPECT_EQ(shown(), "");
+  // From nothing, not from below it.
+  number.SetTargetNumber(600);
+  steps.clear();
+  for (int i = 0; i < 2; ++i) {
+    Pass(0.5 + kFrame);
+    steps.push_back(shown());
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"100", "200"}));
+  number.InitTargetNumber(1234);
+  EXPECT_EQ(shown(), "1,234") << "at once";
+  number.InitTargetNumber(-5);
+  EXPECT_EQ(shown(), "");
+}
+
+// Its fields give the number its first target (none below nothing), the time a drift takes and the time between its
+// steps; with no time a drift is one jump.
+TEST_F(UITest, ADriftingNumberTakesItsTargetAndPaceFromItsFields) {
+  Node& holder = Make(R"(Item {
+      Label { id: paced; objectName: "txtPaced" }
+      Label { id: below; objectName: "txtBelow" }
+      Label { id: jumps; objectName: "txtJumps" }
+      Item {
+          objectName: "paced"
+          Behaviour {
+              type: "FluctuationNumber"; property var showText: paced; property int deltaRatio: 0
+              property int targetNumber: 5000; property real duration: 1; property real interval: 0.25
+          }
+      }
+      Item {
+          objectName: "below"
+          Behaviour { type: "FluctuationNumber"; property var showText: below; property int deltaRatio: 0; property int targetNumber: -20 }
+      }
+      Item {
+          objectName: "jumps"
+          Behaviour {
+              type: "FluctuationNumber"; property var showText: jumps; property int deltaRatio: 0
+              property int targetNumber: 600; property real duration: 0
+          }
+      }
+  })");
+  const auto shown = [&](std::string_view label) { return holder.Child(label).Require<ui::Label>().Text(); };
+  Step();
+  Pass(0.5 + kFrame);
+  EXPECT_EQ(shown("txtPaced"), "5,000");
+  EXPECT_EQ(shown("txtBelow"), "");
+  EXPECT_EQ(shown("txtJumps"), "600");
+
+  holder.Child("paced").Require<FluctuationNumber>().SetTargetNumber(6000);
+  std::vector<std::string> steps;
+  for (int i = 0; i < 4; ++i) {
+    Pass(0.25 + kFrame);
+    steps.push_back(shown("txtPaced"));
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"5,250", "5,500", "5,750", "6,000"}));
+
+  holder.Child("below").Require<FluctuationNumber>().SetTargetNumber(600);
+  Pass(1 + kFrame);
+  EXPECT_EQ(shown("txtBelow"), "200") << "two steps of a sixth from nothing";
+
+  auto& jumps = holder.Child("jumps").Require<FluctuationNumber>();
+  jumps.SetTargetNumber(700);
+  Pass(0.5 + kFrame);
+  EXPECT_EQ(shown("txtJumps"), "700");
+  jumps.SetTargetNumber(700);
+  Pass(0.5 + kFrame);
+  EXPECT_EQ(shown("txtJumps"), "700") << "a target it stands at";
+}
+
+// It jitters about where it stands by its ratio in percent, up to one part in ten thousand short of it above and all
+// of it below, and never shows less than nothing however wide the ratio.
+TEST_F(UITest, ADriftingNumberJittersWithinItsRatio) {
+  Node& holder = Make(R"(Item {
+      Label { id: narrow; objectName: "txtNarrow" }
+      Label { id: wide; objectName: "txtWide" }
+      Item {
+          objectName: "narrow"
+          Behaviour {
+              type: "FluctuationNumber"; property var showText: narrow; property int deltaRatio: 1
+              property int targetNumber: 100000; property real interval: 0
+          }
+      }
+      Item {
+          objectName: "wide"
+          Behaviour {
+              type: "FluctuationNumber"; property var showText: wide; property int deltaRatio: 200
+              property int targetNumber: 3; property real interval: 0
+          }
+      }
+  })");
+  Random::Get().Seed(17);
+  Step();
+  std::set<int64_t> narrow;
+  std::set<std::string> wide;
+  for (int frame = 0; frame < 1500; ++frame) {
+    Step();
+    std::string text = holder.Child("txtNarrow").Require<ui::Label>().Text();
+    std::erase(text, ',');
+    narrow.insert(std::stoll(text));
+    wide.insert(holder.Child("txtWide").Require<ui::Label>().Text());
+  }
+  EXPECT_EQ(*narrow.begin(), 99000);
+  EXPECT_EQ(*narrow.rbegin(), 100990);
+  EXPECT_GT(narrow.size(), 150u);
+  EXPECT_TRUE(wide.contains("")) << "nothing, where the jitter reaches below it";
+  EXPECT_TRUE(wide.contains("8"));
+  for (const std::string& text : wide) EXPECT_EQ(text.find('-'), std::string::npos) << text;
 }
 
 }  // namespace
@@ -568,6 +678,10 @@ TEST_F(UITest, TogglesAndButtonsShowAndHidePartsOfAScreen) {
               objectName: "btnFade"; text: "淡出"
               Behaviour { type: "UIOperate"; property bool isCanvasGroup: true; property var hide_WindowC: [rank] }
           }
+          Button {
+              objectName: "btnShow"; text: "淡入"
+              Behaviour { type: "UIOperate"; property bool isCanvasGroup: true; property var show_WindowC: [rank] }
+          }
       }
       Item { id: mail; objectName: "pageMail"; visible: false }
       Item { id: rank; objectName: "pageRank" }
@@ -581,6 +695,62 @@ TEST_F(UITest, TogglesAndButtonsShowAndHidePartsOfAScreen) {
   Tap("btnFade");
   EXPECT_TRUE(screen.Child("pageRank").ActiveSelf()) << "a faded group stays active";
   EXPECT_EQ(screen.Child("pageRank").Alpha(), 0);
+  EXPECT_FALSE(screen.Child("pageRank").PointerEnabled()) << "nor does it take a press";
+  Tap("btnShow");
+  EXPECT_EQ(screen.Child("pageRank").Alpha(), 1);
+  EXPECT_TRUE(screen.Child("pageRank").PointerEnabled());
+}
+
+class FramePanel final : public Panel {
+ public:
+  float seconds = 0;
+
+ private:
+  void OnUpdate(float each) override { seconds += each; }
+};
+
+// A panel finds its widgets below it: it shows and hides them, tells which of a group's toggles is on, and hears the
+// time of each frame; a question it asks runs the answer given, and one without an answer for its cancel closes all
+// the same.
+TEST_F(UITest, APanelWorksItsWidgetsHearsItsFramesAndAsks) {
+  Launched();
+  Node& root = Make(R"(Item {
+      anchors.fill: parent
+      Row { objectName: "tabs"; Tab { objectName: "a" } Tab { objectName: "b" } Tab { objectName: "c" } }
+      Item { objectName: "page" }
+  })");
+  auto& panel = root.Add<FramePanel>();
+  panel.Hide("page");
+  EXPECT_FALSE(root.Child("page").ActiveSelf());
+  EXPECT_FALSE(panel.IsShown("page"));
+  panel.Show("page");
+  EXPECT_TRUE(panel.IsShown("page"));
+
+  const struct {
+    std::array<bool, 3> on;
+    int index;
+  } groups[] = {
+      {{false, false, false}, -1}, {{true, false, false}, 0}, {{false, true, false}, 1}, {{false, false, true}, 2}};
+  for (const auto& group : groups) {
+    for (size_t i = 0; i < 3; ++i) panel.Toggle(*root.Child("tabs").Children()[i]).SetIsOnSilently(group.on[i]);
+    EXPECT_EQ(panel.OnToggleIndex("tabs"), group.index);
+  }
+
+  Step();
+  const float before = panel.seconds;
+  Pass(0.5);
+  EXPECT_NEAR(panel.seconds - before, 0.5, 1.5 * kFrame);
+
+  int oks = 0;
+  panel.Confirm("确定？", [&] { ++oks; });
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  Tap("btnRelease");
+  AwaitGone(enum_ui_type::MessageBoxUI);
+  panel.Confirm("确定？", [&] { ++oks; });
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  Tap("btnOK");
+  AwaitGone(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(oks, 1);
 }
 
 TEST_F(UITest, AScreenMadeForOneSizeIsScaledToTheCanvas) {
