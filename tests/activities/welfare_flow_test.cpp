@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "account/events/welfare_events.h"
 #include "account/game_player.h"
@@ -389,6 +391,67 @@ TEST_F(Welfare, TheSignInTaskAndAchievementPayOnceEach) {
   EXPECT_FALSE(DotShown(0));
   ExpectBalancesMatch();
 }
+
+// The achievements' four pages, one a kind: each lists its own kind's four and lights its own toggle alone, whichever
+// way the player goes; a page that has one due shows its dot and the others none; and a page left while its rows are
+// still being drawn finishes them when the panel is shown again.
+TEST_F(Welfare, EachAchievementPageShowsItsOwnKindAndItsDot) {
+  constexpr int32_t kFishKind = 2;
+  Server().GetRoster().Newcomer().State<sandbox::TasksFeature::Achievements>().kinds[kFishKind] = 100;
+  ToWelfare();
+  const auto page = [&](int index) -> Node& { return In(Format("panelAchieve/togGroup/tog{0}", index)); };
+  const auto expect_page = [&](int shown) {
+    SCOPED_TRACE(shown);
+    for (int other = 0; other < 4; ++other) EXPECT_EQ(page(other).Require<ui::Toggle>().IsOn(), other == shown);
+    std::vector<std::string> listed;
+    std::vector<std::string> kind;
+    for (const Ref<Node>& row : Find("panelAchieve/content").Children()) {
+      if (row->ActiveSelf()) listed.push_back(row->Child("txtTask").Require<ui::Label>().Text());
+    }
+    for (const auto& row : TTaskAchieveHelper::Rows()) {
+      if (row->Kind == shown + 1) kind.push_back(row->Description);
+    }
+    std::ranges::sort(listed);
+    std::ranges::sort(kind);
+    EXPECT_EQ(listed, kind);
+  };
+  Await("the achievement rows", [&] { return Find("panelAchieve/content").ChildCount() == 4; });
+  Pass(0.2);
+  expect_page(0);
+  for (int index = 0; index < 4; ++index) EXPECT_EQ(page(index).Child("RedDot").ActiveSelf(), index == 1) << index;
+  for (const int shown : {2, 3, 1, 0}) {
+    Tap(page(shown));
+    Pass(0.5);
+    expect_page(shown);
+  }
+  Tap(page(2));
+  Step();
+  ShowTab(1);
+  ShowTab(0);
+  Pass(0.2);
+  expect_page(2);
+}
+
+// A go button leads where its achievement is won: the catches and the gold to a room by the quick entry, the matches
+// to the match hall.
+class AchievementWays : public Welfare, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(AchievementWays, TheGoButtonLeadsToItsKindsWay) {
+  const auto [shown, way] = GetParam();
+  ToWelfare();
+  Await("the achievement rows", [&] { return Find("panelAchieve/content").ChildCount() == 4; });
+  Tap(In(Format("panelAchieve/togGroup/tog{0}", shown)));
+  Pass(0.5);
+  Object watcher;
+  std::vector<int> ways;
+  Bus().AddListener(msg_type::CLIENT_WELFARE_GOTOOTHER, watcher,
+                    [&](const Message& message) { ways.push_back(message.content.AsInt()); });
+  Tap(Row("panelAchieve", 0).Child("btnGo"));
+  Step();
+  EXPECT_EQ(ways, std::vector<int>{way});
+}
+
+INSTANTIATE_TEST_SUITE_P(Welfare, AchievementWays, testing::Values(std::pair(1, 1), std::pair(2, 1), std::pair(3, 2)));
 
 TEST_F(Welfare, ATaskPastItsGoalReadsItsGoal) {
   constexpr int32_t kFiftyFish = 2;

@@ -167,6 +167,19 @@ TEST_F(RealGoods, TheLastAddressFillsTheFormAndFieldsKeepWithinWhatTheOrderCarri
   ExpectBalancesAgree();
 }
 
+// A refused answer for the last address fills nothing, whatever it carries.
+TEST_F(RealGoods, ARefusedLastAddressLeavesTheFormEmpty) {
+  Server().Player().items[kTicketItem] = 1'000;
+  Server().Answer<kxproto::CLPFRealGoodsQueryAddressReq>(
+      {.errcode = 1, .real_name = "李大海", .phone = "13900000000", .address = "海滨路1号"});
+  SignIn();
+  OpenForm("10元话费 x1");
+  Await("the address to be asked",
+        [this] { return !Server().Received<kxproto::CLPFRealGoodsQueryAddressReq>().empty(); });
+  Pass(1);
+  for (const char* row : {kName, kPhone, kAddress}) EXPECT_EQ(Text(Field(row).Path()), "") << row;
+}
+
 TEST_F(RealGoods, ARefusedOrLostOrderKeepsTheFormAndTheBalances) {
   Server().Player().items[kTicketItem] = 1'000;
   SignIn();

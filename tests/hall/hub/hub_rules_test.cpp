@@ -19,6 +19,7 @@
 #include "hall/hub/guild_members_hub.h"
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
+#include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/mail_hub.h"
@@ -42,6 +43,9 @@ TEST_F(HubRules, APurchaseOrADrawBeforeTheStateIsKnownIsSkippedAndTheRestRuns) {
   Shops().OnRechargeSuccess(6, 0);  // the insurance
   EXPECT_FALSE(InvestGuns().GetInvestGunInfo());
   EXPECT_FALSE(Raised(msg_type::CLIENT_INVEST_GUN_BUY_NTF));
+  // Neither investment lights its dot before its state is known.
+  EXPECT_FALSE(InvestGuns().CheckInvestGunRedDot());
+  EXPECT_FALSE(InvestCosts().CheckInvestCostRedDot());
 
   Deliver(msg_type::NET_SHAKENUMBER_ACT_ACK, CLPFShakeNumberActAck{.errcode = 0, .number = 4});
   EXPECT_FALSE(LuckyNumbers().GetShakeNumberInfo());

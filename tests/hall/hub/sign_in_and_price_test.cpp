@@ -29,6 +29,8 @@
 #include "hall/hub/first_charge_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_job_hub.h"
+#include "hall/hub/guild_journal_hub.h"
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
@@ -193,6 +195,34 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_TRUE(Mails().GetAllMail());
   SignIn(guest_ + 1);
   EXPECT_TRUE(Mails().GetAllMail());
+}
+
+// The warehouse's journal: a page answered is told to the open journal; a short page ends it, so that no next page is
+// asked for, but the journal opened again asks for its first; and another player starts it from nothing.
+TEST_F(HubSignIn, TheJournalEndsOnAShortPageStartsAgainWhenOpenedAndIsForgottenForAnotherPlayer) {
+  GuildJobs().my_job = 0;
+  const auto short_page = [this] {
+    Deliver(msg_type::NET_GUILD_BAGQUERYLOG_ACK,
+            CLPFGuildBagQueryLogAck{.log_len = 1, .log_array = {{.user_id = guest_}}}, {{"OperationType", 2}});
+  };
+  const auto asked = [this] { return Server().Received<CLPFGuildBagQueryLogReq>(); };
+  short_page();
+  EXPECT_TRUE(Raised(msg_type::CLIENT_GUILD_BAGLOG_REFRESH));
+  EXPECT_EQ(GuildJournals().GetGuildBagLogsList().size(), 1u);
+  GuildJournals().SendGuildBagQueryLog(2);
+  Pass(0.5);
+  EXPECT_TRUE(asked().empty()) << "the journal has ended";
+  Asks<CLPFGuildBagQueryLogReq>("the journal's first page again", [&] { GuildJournals().SendGuildBagQueryLog(1); });
+  EXPECT_EQ(asked().back().page_index, 0);
+
+  short_page();
+  ASSERT_GT(GuildJournals().house_journal_page, 0);
+  ASSERT_FALSE(GuildJournals().GetGuildBagLogsList().empty());
+  SignIn(guest_ + 1);
+  EXPECT_EQ(GuildJournals().house_journal_page, 0);
+  EXPECT_TRUE(GuildJournals().GetGuildBagLogsList().empty());
+  Asks<CLPFGuildBagQueryLogReq>("the new player's journal", [&] { GuildJournals().SendGuildBagQueryLog(2); });
+  EXPECT_EQ(asked().back().page_index, 0);
 }
 
 // What the hub asks the server for when an answer leaves it short: the lists that a sign-in changes, the counts of an
