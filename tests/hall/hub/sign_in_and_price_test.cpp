@@ -25,6 +25,7 @@
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/agent_hub.h"
 #include "hall/hub/announcement_hub.h"
+#include "hall/hub/claim_hub.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/first_charge_hub.h"
@@ -334,6 +335,7 @@ TEST_F(HubSignIn, EachRequestOfTheScreensReachesTheServer) {
                                       [&] { LuckyNumbers().SendShakeNumberFetchRewardReq(); });
   Asks<CLPFShakeNumberFetchBoxRewardReq>("a day's box", [&] { LuckyNumbers().SendShakeNumberFetchBoxRewardReq(2); });
   Asks<CLPFMonthCardFetchRewardReq>("the month card's day", [&] { Welfares().SendMonthCardFetchRewardReq(); });
+  Asks<CLPFFirstPackageFetchReq>("the first package", [&] { Claims().SendFirstPackageFetchReq(); });
   Asks<CLPFGuildQueryRedPacketInfoReq>("the red packets", [&] { GuildBenefits().SendGuildQueryRedPacketInfo(); });
   Asks<CLPFGuildQueryRedPacketRankReq>("the red packets' ranking",
                                        [&] { GuildBenefits().SendGuildQueryRedPacketRankReq(); });
