@@ -400,8 +400,11 @@ TEST_F(Welfare, TheSignInTaskAndAchievementPayOnceEach) {
 // way the player goes; a page that has one due shows its dot and the others none; and a page left while its rows are
 // still being drawn finishes them when the panel is shown again.
 TEST_F(Welfare, EachAchievementPageShowsItsOwnKindAndItsDot) {
+  constexpr int32_t kSignInKind = 1;
   constexpr int32_t kFishKind = 2;
-  Server().GetRoster().Newcomer().State<sandbox::TasksFeature::Achievements>().kinds[kFishKind] = 100;
+  auto& kinds = Server().GetRoster().Newcomer().State<sandbox::TasksFeature::Achievements>().kinds;
+  kinds[kSignInKind] = 1;
+  kinds[kFishKind] = 100;
   ToWelfare();
   const auto page = [&](int index) -> Node& { return In(Format("panelAchieve/togGroup/tog{0}", index)); };
   const auto expect_page = [&](int shown) {
@@ -422,16 +425,17 @@ TEST_F(Welfare, EachAchievementPageShowsItsOwnKindAndItsDot) {
   Await("the achievement rows", [&] { return Find("panelAchieve/content").ChildCount() == 4; });
   Pass(0.2);
   expect_page(0);
-  for (int index = 0; index < 4; ++index) EXPECT_EQ(page(index).Child("RedDot").ActiveSelf(), index == 1) << index;
+  for (int index = 0; index < 4; ++index) EXPECT_EQ(page(index).Child("RedDot").ActiveSelf(), index < 2) << index;
   for (const int shown : {2, 3, 1, 0}) {
     Tap(page(shown));
     Pass(0.5);
     expect_page(shown);
   }
+  Node& panel = *In("pages").Find("panelAchieve");
   Tap(page(2));
-  Step();
-  ShowTab(1);
-  ShowTab(0);
+  panel.SetActive(false);
+  Pass(0.2);
+  panel.SetActive(true);
   Pass(0.2);
   expect_page(2);
 }
