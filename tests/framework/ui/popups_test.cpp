@@ -384,8 +384,8 @@ TEST_F(Popups, TheMarqueeScrollsEachNoticeAndClosesWhenNoneIsLeft) {
       "the marquee to close", [] { return !UI().FindUIByUIType(T::SystemNoticeUI); }, 30);
 }
 
-// The marquee stands at the game's place; each notice's strip starts at the window's right edge and runs left at 200
-// a second, level.
+// The marquee stands at the game's place as each notice starts; each notice's strip starts at the window's right edge
+// and runs left at 200 a second, level.
 TEST_F(Popups, EachNoticeStartsAtTheWindowsEdgeAndRunsLeftAtItsPace) {
   Sys().marquee_pos = 150;
   Broadcast(12, R"([7, "0", "0", "0", "第一条通知"])");
@@ -400,9 +400,12 @@ TEST_F(Popups, EachNoticeStartsAtTheWindowsEdgeAndRunsLeftAtItsPace) {
   Pass(1);
   EXPECT_NEAR(strip.Offset().x - start, -200, 0.5f);
   EXPECT_NEAR(strip.Offset().y, 0, 1e-3f);
+  // Each notice finds the game's place as it stands then.
+  Sys().marquee_pos = 90;
   Await(
       "the second notice", [this] { return Text("txtNotice") == "第二条通知"; }, 30);
   EXPECT_EQ(strip.Offset(), Vec2(0, 0));
+  EXPECT_EQ(UI().GetUIObject(T::SystemNoticeUI).Offset(), Vec2(0, 90));
   Sys().marquee_pos = 0;
 }
 
