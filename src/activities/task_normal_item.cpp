@@ -33,8 +33,9 @@ void TaskNormalItem::InitItemView(const TaskInfo& info, Callback callback) {
     Node& cell = *slots[slot];
     cell.SetActive(slot < rewards.size());
     if (slot >= rewards.size()) continue;
-    ShowItemIcon(cell.Child("imgItemIcon").Require<ui::Image>(), rewards[slot].Key());
-    cell.Child("txtAwardCount").Require<ui::Label>().SetText(Format("{0}", rewards[slot].ItemCount));
+    const ItemInfo& reward = rewards.at(slot);
+    ShowItemIcon(cell.Child("imgItemIcon").Require<ui::Image>(), reward.Key());
+    cell.Child("txtAwardCount").Require<ui::Label>().SetText(Format("{0}", reward.ItemCount));
   }
   DrawActivity(info);
 

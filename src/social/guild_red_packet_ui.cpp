@@ -43,7 +43,8 @@ void GuildRedPacketMainUI::OnInfo(const Message& message) {
   const guild_packet_rules::Progress progress =
       guild_packet_rules::ProgressOf(info->donate_num, grabs, global.GuildRedpacketGrabNeedFishCount);
   for (int32_t i = 0; i < static_cast<int32_t>(icons_.size()); ++i) {
-    if (icons_[i]) Button(*icons_[i]).SetInteractable(i < progress.unlocked);
+    const auto& icon = icons_.at(static_cast<size_t>(i));
+    if (icon) Button(*icon).SetInteractable(i < progress.unlocked);
   }
   Image(kBar).SetFillAmount(progress.fill);
   SetText(Format("{0}/Content/BonusFish/ProgressBar/Font", kMain), ProgressText(progress.shown, progress.full));

@@ -53,14 +53,15 @@ Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, b
       continue;
     }
     cell.SetActive(true);
+    const ItemInfo& item = items.at(static_cast<size_t>(i));
     auto& view = cell.GetOrAdd<ItemInfoItem>();
     if (store) {
       // Only the chairman, who hands them out, sees how many there are.
       view.SetItemView(
-          items[i], [this](ItemInfoItem& tapped) { OnHandOut(tapped.GetData()); }, true, !counts_shown);
+          item, [this](ItemInfoItem& tapped) { OnHandOut(tapped.GetData()); }, true, !counts_shown);
     } else {
       view.SetItemView(
-          items[i], [this](ItemInfoItem& tapped) { OnDonate(tapped.GetData()); }, true, false);
+          item, [this](ItemInfoItem& tapped) { OnDonate(tapped.GetData()); }, true, false);
     }
     co_await NextFrame();
   }

@@ -60,7 +60,11 @@ TEST_F(Invest, TheInsuranceIsSignedOnceAndItsStepPaysOnce) {
   EXPECT_EQ(Server().Received<kxproto::CLPFInvestCostFetchRewardReq>().size(), 1u);
   Tap(At("ButtonGet"));
   Pass(1);
-  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>().size(), 1u);
+  // Paid in money, the contract is bought as content 1 of its kind.
+  const auto recharges = Server().Received<kxproto::CLPFRechargeReq>();
+  ASSERT_EQ(recharges.size(), 1u);
+  EXPECT_EQ(recharges[0].content_type, 6);
+  EXPECT_EQ(recharges[0].content_id, 1);
   ExpectBalancesMatch();
 }
 

@@ -1,15 +1,20 @@
 // The welfare centre by real taps from the lobby: each tab's action reaches the server, pays once, and leaves the
 // client's balances equal to the server's.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "base/format.h"
 #include "content/tables/item_info.h"
+#include "content/tables/item_table.h"
 #include "content/tables/progress_tables.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
@@ -17,6 +22,7 @@
 #include "framework/core/ui_types/arena_ui.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/welfare_ui.h"
+#include "framework/ui/items/item_views.h"
 #include "framework/ui/touch_options.h"
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/lucky_number_hub.h"
@@ -389,6 +395,128 @@ TEST_F(Welfare, TheSignInTaskAndAchievementPayOnceEach) {
   EXPECT_FALSE(DotShown(0));
   ExpectBalancesMatch();
 }
+
+// The achievements' four pages, one a kind: each lists its own kind's four and lights its own toggle alone, whichever
+// way the player goes; a page that has one due shows its dot and the others none; and a page left while its rows are
+// still being drawn finishes them when the panel is shown again.
+TEST_F(Welfare, EachAchievementPageShowsItsOwnKindAndItsDot) {
+  constexpr int32_t kSignInKind = 1;
+  constexpr int32_t kFishKind = 2;
+  auto& kinds = Server().GetRoster().Newcomer().State<sandbox::TasksFeature::Achievements>().kinds;
+  kinds[kSignInKind] = 1;
+  kinds[kFishKind] = 100;
+  ToWelfare();
+  const auto page = [&](int index) -> Node& { return In(Format("panelAchieve/togGroup/tog{0}", index)); };
+  const auto expect_page = [&](int shown) {
+    SCOPED_TRACE(shown);
+    for (int other = 0; other < 4; ++other) EXPECT_EQ(page(other).Require<ui::Toggle>().IsOn(), other == shown);
+    std::vector<std::string> listed;
+    std::vector<std::string> kind;
+    for (const Ref<Node>& row : Find("panelAchieve/content").Children()) {
+      if (row->ActiveSelf()) listed.push_back(row->Child("txtTask").Require<ui::Label>().Text());
+    }
+    for (const auto& row : TTaskAchieveHelper::Rows()) {
+      if (row->Kind == shown + 1) kind.push_back(row->Description);
+    }
+    std::ranges::sort(listed);
+    std::ranges::sort(kind);
+    EXPECT_EQ(listed, kind);
+  };
+  Await("the achievement rows", [&] { return Find("panelAchieve/content").ChildCount() == 4; });
+  Pass(0.2);
+  expect_page(0);
+  for (int index = 0; index < 4; ++index) EXPECT_EQ(page(index).Child("RedDot").ActiveSelf(), index < 2) << index;
+  for (const int shown : {2, 3, 1, 0}) {
+    Tap(page(shown));
+    Pass(0.5);
+    expect_page(shown);
+  }
+  Node& panel = *In("pages").Find("panelAchieve");
+  Tap(page(2));
+  panel.SetActive(false);
+  Pass(0.2);
+  panel.SetActive(true);
+  Pass(0.2);
+  expect_page(2);
+}
+
+// Each task's row shows its progress as a fill, a slot for each of its rewards with the item's picture and count and
+// no more, and the activity it brings; one button says where it stands. An achievement's row brings no activity, and
+// its go button leads on for every kind but the sign-in's, whose button only says it is not done yet.
+TEST_F(Welfare, EachRowShowsItsProgressItsRewardsItsActivityAndOneButton) {
+  constexpr int32_t kFiftyFish = 2;
+  constexpr int32_t kThreeHundredFish = 3;
+  constexpr int32_t kFishKind = 2;
+  sandbox::Account& newcomer = Server().GetRoster().Newcomer();
+  auto& daily = Server().Get<sandbox::TasksFeature>().Of(newcomer, sandbox::TasksFeature::kDaily);
+  daily.tasks[kFiftyFish] = 30;
+  daily.tasks[kThreeHundredFish] = 30;
+  newcomer.State<sandbox::TasksFeature::Achievements>().kinds[kFishKind] = 100;
+  const auto expect_row = [&](const Node& row, float fill, const std::vector<ItemInfo>& rewards,
+                              std::optional<int> activity, std::string_view button) {
+    EXPECT_FLOAT_EQ(row.Child("progress").Require<ui::Slider>().GetValue(), fill);
+    const auto slots = row.Child("awardRoot").Children();
+    ASSERT_GE(slots.size(), rewards.size());
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+      SCOPED_TRACE(slot);
+      EXPECT_EQ(slots[slot]->ActiveSelf(), slot < rewards.size());
+      if (slot >= rewards.size()) continue;
+      EXPECT_EQ(slots[slot]->Child("imgItemIcon").Require<ui::Image>().Picture(),
+                ItemIconPath(ItemRow(rewards[slot].Key())->Icon));
+      EXPECT_EQ(slots[slot]->Child("txtAwardCount").Require<ui::Label>().Text(),
+                std::to_string(rewards[slot].ItemCount));
+    }
+    EXPECT_EQ(row.Child("imgLiveness").ActiveSelf(), activity.has_value());
+    if (activity) {
+      EXPECT_EQ(row.Child("txtLivenessCount").Require<ui::Label>().Text(), Format("+{0}", *activity));
+    }
+    for (const char* each : {"btnFinish", "btnGet", "btnGo"}) EXPECT_EQ(row.Child(each).ActiveSelf(), each == button);
+  };
+  ToWelfare();
+  ShowTab(2);
+  Await("the task rows", [&] { return Find("panelTask/content").ChildCount() > 2; });
+  Pass(0.3);
+  {
+    SCOPED_TRACE("the tasks");
+    expect_row(CellWith("panelTask/content", "txtTask", "捕获50条鱼"), 0.6f, {{0, 2, 2'000}}, 15, "btnGo");
+    expect_row(CellWith("panelTask/content", "txtTask", "捕获300条鱼"), 0.1f, {{0, 2, 5'000}, {0, 1, 2}}, 20, "btnGo");
+  }
+  ShowTab(0);
+  Pass(0.3);
+  const Node& sign_in = CellWith("panelAchieve/content", "txtTask", "累计签到7天");
+  expect_row(sign_in, 0, {{0, 2, 10'000}, {0, 1, 10}}, std::nullopt, "btnGo");
+  EXPECT_FALSE(sign_in.Child("btnGo").Require<ui::Button>().Interactable());
+  EXPECT_EQ(sign_in.Child("btnGo/txtGo").Require<ui::Label>().Text(), "未完成");
+  Tap(In("panelAchieve/togGroup/tog1"));
+  Pass(0.5);
+  expect_row(CellWith("panelAchieve/content", "txtTask", "累计捕获100条鱼"), 1, {{0, 2, 2'000}, {0, 1, 2}},
+             std::nullopt, "btnGet");
+  const Node& fishing = CellWith("panelAchieve/content", "txtTask", "累计捕获1000条鱼");
+  expect_row(fishing, 0.1f, {{0, 2, 10'000}, {0, 1, 10}}, std::nullopt, "btnGo");
+  EXPECT_TRUE(fishing.Child("btnGo").Require<ui::Button>().Interactable());
+  EXPECT_EQ(fishing.Child("btnGo/txtGo").Require<ui::Label>().Text(), "去完成");
+}
+
+// A go button leads where its achievement is won: the catches and the gold to a room by the quick entry, the matches
+// to the match hall.
+class AchievementWays : public Welfare, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(AchievementWays, TheGoButtonLeadsToItsKindsWay) {
+  const auto [shown, way] = GetParam();
+  ToWelfare();
+  Await("the achievement rows", [&] { return Find("panelAchieve/content").ChildCount() == 4; });
+  Tap(In(Format("panelAchieve/togGroup/tog{0}", shown)));
+  Pass(0.5);
+  Object watcher;
+  std::vector<int> ways;
+  Bus().AddListener(msg_type::CLIENT_WELFARE_GOTOOTHER, watcher,
+                    [&](const Message& message) { ways.push_back(message.content.AsInt()); });
+  Tap(Row("panelAchieve", 0).Child("btnGo"));
+  Step();
+  EXPECT_EQ(ways, std::vector<int>{way});
+}
+
+INSTANTIATE_TEST_SUITE_P(Welfare, AchievementWays, testing::Values(std::pair(1, 1), std::pair(2, 1), std::pair(3, 2)));
 
 TEST_F(Welfare, ATaskPastItsGoalReadsItsGoal) {
   constexpr int32_t kFiftyFish = 2;

@@ -3,8 +3,13 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include "base/format.h"
+#include "content/update/app_root.h"
+#include "content/update/asset_updater.h"
 #include "engine/engine.h"
+#include "engine/widgets/slider.h"
 #include "framework/core/ui_types/hot_update_ui.h"
 #include "framework/core/ui_types/login_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
@@ -123,6 +128,23 @@ TEST_F(LaunchFailing, ADeviceWithoutRoomIsToldSoAndARetryOnceThereIsRoomReachesT
 
   const std::string failed = Server().Content().Received(".bundle").back();
   RetryFetchesTheArchiveAgain(failed);
+}
+
+// The bar takes the spinner's place and shows the share of the bytes loaded, none while the total is not known.
+TEST_F(LaunchFailing, TheBarShowsTheShareLoaded) {
+  test::ExpectError("ab_file_list");
+  LaunchFailingOnce("ab_file_list", Fault::ErrorStatus);
+  ASSERT_TRUE(IsOpen(enum_ui_type::HotUpdateUI));
+  for (const auto& [loaded, total, share] :
+       {std::tuple<int64_t, int64_t, float>{1, 4, 25}, {3, 8, 37.5f}, {1, 1, 100}, {0, 0, 0}}) {
+    SCOPED_TRACE(Format("{0} of {1}", loaded, total));
+    AppRoot::Get().OnProgress(ProgressType::Download, loaded, total);
+    EXPECT_TRUE(Shown("HotUpdateUI/slider"));
+    EXPECT_FALSE(Shown("HotUpdateUI/LoadingIcon"));
+    EXPECT_FLOAT_EQ(Find("HotUpdateUI/slider").Require<ui::Slider>().GetValue(), share);
+  }
+  Tap("MessageBoxUI/btnOK");
+  AwaitScreen(enum_ui_type::LoginUI);
 }
 
 TEST_F(LaunchFailing, QuittingFromTheBoxAsksFirstAndThenEndsTheGame) {

@@ -255,13 +255,18 @@ TEST_F(Packages, TheStarterGiftChoosesItsGridByTheNumberOfItems) {
            {3, "GiftGridBig", 3}, {4, "GiftGridSmall", 4}, {7, "GiftGridSmall", 6}}) {
     SCOPED_TRACE(count);
     ValueList items;
-    for (int i = 0; i < count; ++i) items.push_back(Value::Of(ItemInfo::Of(kGoldItem, 10'000 * (i + 1))));
+    for (int i = 0; i < count; ++i) items.push_back(Value::Of(ItemInfo::Of(kGoldItem, 12'345 * (i + 1))));
     Open(enum_ui_type::SailGiftUI, items);
     EXPECT_TRUE(Shown("SailGiftUI/" + grid));
+    EXPECT_FALSE(Shown(grid == "GiftGridBig" ? "SailGiftUI/GiftGridSmall" : "SailGiftUI/GiftGridBig"));
     int shown = 0;
     for (const Ref<Node>& cell : Find("SailGiftUI/" + grid).Children()) shown += cell->ActiveInHierarchy() ? 1 : 0;
     EXPECT_EQ(shown, cells);
-    EXPECT_EQ(Find("SailGiftUI/" + grid).ChildAt(0).Child("Count").Require<ui::Label>().Text(), "1万");
+    // Each cell shows its item's picture, its name and its count to two places of ten thousands.
+    const Node& first = Find("SailGiftUI/" + grid).ChildAt(0);
+    EXPECT_EQ(first.Child("Count").Require<ui::Label>().Text(), "1.23万");
+    EXPECT_EQ(first.Child("Name").Require<ui::Label>().Text(), ItemName(kGoldItem));
+    EXPECT_EQ(first.Child("Icon").Require<ui::Image>().Picture(), ItemIconPath(ItemRow(kGoldItem)->Icon));
     if (count == 3) Screenshot("commerce_sail_gift");
     UI().CloseUI(enum_ui_type::SailGiftUI);
     Pass(1);

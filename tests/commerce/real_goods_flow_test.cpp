@@ -2,8 +2,12 @@
 #include <string>
 
 #include "commerce/exchange_fill_order_ui.h"
+#include "content/tables/shop_tables.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/selectable.h"
+#include "framework/core/time_helper.h"
 #include "framework/core/ui_types/exchange_fill_order_ui.h"
 #include "framework/core/ui_types/exchange_prop_details_ui.h"
 #include "framework/core/ui_types/exchange_record_ui.h"
@@ -39,6 +43,10 @@ class RealGoods : public CommerceFlow {
     Step();
     Tap(CellWith("RechargeUI/Content", "txtItemCount", goods));
     AwaitScreen(enum_ui_type::ExchangePropDetailsUI);
+    // Goods of a single price show that price's row alone.
+    const Node& costs = Find("ExchangePropDetailsUI/Condition");
+    EXPECT_TRUE(costs.ChildAt(0).ActiveSelf());
+    for (int row = 1; row < costs.ChildCount(); ++row) EXPECT_FALSE(costs.ChildAt(row).ActiveSelf()) << row;
     Tap("ExchangePropDetailsUI/btnOK");
     AwaitScreen(enum_ui_type::ExchangeFillOrderUI);
     Pass(0.5);
@@ -55,6 +63,7 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "保温水杯 x1"));
   AwaitScreen(enum_ui_type::ExchangePropDetailsUI);
   EXPECT_EQ(Text("ExchangePropDetailsUI/txtDesc"), "保温水杯");
+  EXPECT_EQ(Find("ExchangePropDetailsUI/imgItemIcon").Require<ui::Image>().Picture(), "UI/Icon/Item/Ico_Goods_Cup");
   const Node& costs = Find("ExchangePropDetailsUI/Condition");
   EXPECT_EQ(costs.ChildAt(0).Child("txtCondition").Require<ui::Label>().Text(), "600");
   // Integral is shown in its own unit, as the shop's cell shows it: 500000 stored is 50.
@@ -107,6 +116,16 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   EXPECT_FALSE(IsOpen(enum_ui_type::ExchangeFillOrderUI));
   EXPECT_EQ(Server().Received<kxproto::CLPFRealGoodsCreateOrderReq>().size(), 1u);
 
+  // Opened again, the details offer none from the start.
+  UI().CloseUI(enum_ui_type::ExchangePropDetailsUI);
+  Pass(1);
+  const auto cup = TShopViewHelper::FirstWhere([](const TShopView& row) { return row.ShopId == 403; });
+  ASSERT_TRUE(cup);
+  Open(enum_ui_type::ExchangePropDetailsUI, {Value::Of(*cup)});
+  AwaitScreen(enum_ui_type::ExchangePropDetailsUI);
+  Step();
+  EXPECT_FALSE(Find("ExchangePropDetailsUI/btnOK").Require<ui::Selectable>().Interactable());
+
   // The record: one unshipped order.
   UI().CloseUI(enum_ui_type::ExchangePropDetailsUI);
   Pass(1);
@@ -139,6 +158,49 @@ TEST_F(RealGoods, AnEmptyRecordSaysSo) {
   Screenshot("commerce_exchange_record_empty");
 }
 
+// Each row of the record shows its goods' picture and count from the real goods' shop, or the order's own name and no
+// count for goods the shop no longer lists; the day of the order to the second; and whether it has been shipped.
+TEST_F(RealGoods, EachRecordRowShowsItsGoodsItsDayAndWhetherItIsShipped) {
+  constexpr uint32_t kOrdered = 1'767'225'600;
+  kxproto::CLPFRealGoodsQueryExchangeLogAck log{
+      .log_len = 3,
+      .log_array = {{.goods_id = 401, .goods_name = "话费", .create_time = kOrdered, .process_time = kOrdered + 60},
+                    {.goods_id = 403, .goods_name = "水杯", .create_time = kOrdered + 3'661},
+                    {.goods_id = 999, .goods_name = "旧礼品", .create_time = kOrdered}}};
+  Server().Answer<kxproto::CLPFRealGoodsQueryExchangeLogReq>(log);
+  SignIn();
+  Open(enum_ui_type::RechargeUI, {kGoodsTab});
+  Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
+  Pass(1);
+  Tap("RechargeUI/ExchangeRecord");
+  AwaitScreen(enum_ui_type::ExchangeRecordUI);
+  Await("the record", [this] { return Find("ExchangeRecordUI/Content").ChildCount() == 3; });
+  Step();
+  struct Row {
+    std::string icon, count, name;
+    uint32_t ordered;
+    bool shipped;
+  };
+  const Row rows[] = {{"UI/Icon/Item/Ico_Goods_Phone", "1", "10元话费", kOrdered, true},
+                      {"UI/Icon/Item/Ico_Goods_Cup", "1", "保温水杯", kOrdered + 3'661, false},
+                      {"", "", "旧礼品", kOrdered, false}};
+  const Node& content = Find("ExchangeRecordUI/Content");
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(index);
+    const Row& row = rows[index];
+    const Node& shown = content.ChildAt(index);
+    if (!row.icon.empty()) {
+      EXPECT_EQ(shown.Child("imgItemIcon").Require<ui::Image>().Picture(), row.icon);
+    }
+    EXPECT_EQ(shown.Child("txtNumber").Require<ui::Label>().Text(), row.count);
+    EXPECT_EQ(shown.Child("PropName").Require<ui::Label>().Text(), row.name);
+    EXPECT_EQ(shown.Child("Date").Require<ui::Label>().Text(),
+              "兑换日期:" + time_helper::ConvertToFormat(uint64_t{row.ordered} * 1'000, "yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(shown.Child("Shipped").ActiveSelf(), row.shipped);
+    EXPECT_EQ(shown.Child("NoShipped").ActiveSelf(), !row.shipped);
+  }
+}
+
 TEST_F(RealGoods, TheLastAddressFillsTheFormAndFieldsKeepWithinWhatTheOrderCarries) {
   Server().Player().items[kTicketItem] = 1'000;
   Server().Player().State<sandbox::RealGoodsFeature::Orders>().address = {
@@ -165,6 +227,19 @@ TEST_F(RealGoods, TheLastAddressFillsTheFormAndFieldsKeepWithinWhatTheOrderCarri
   EXPECT_EQ(orders[0].real_name, shown_name);
   EXPECT_EQ(orders[0].address, std::string(ExchangeFillOrderUI::kAddressBytes, 'a'));
   ExpectBalancesAgree();
+}
+
+// A refused answer for the last address fills nothing, whatever it carries.
+TEST_F(RealGoods, ARefusedLastAddressLeavesTheFormEmpty) {
+  Server().Player().items[kTicketItem] = 1'000;
+  Server().Answer<kxproto::CLPFRealGoodsQueryAddressReq>(
+      {.errcode = 1, .real_name = "李大海", .phone = "13900000000", .address = "海滨路1号"});
+  SignIn();
+  OpenForm("10元话费 x1");
+  Await("the address to be asked",
+        [this] { return !Server().Received<kxproto::CLPFRealGoodsQueryAddressReq>().empty(); });
+  Pass(1);
+  for (const char* row : {kName, kPhone, kAddress}) EXPECT_EQ(Text(Field(row).Path()), "") << row;
 }
 
 TEST_F(RealGoods, ARefusedOrLostOrderKeepsTheFormAndTheBalances) {

@@ -2,6 +2,8 @@
 // and the journal with its pages.
 #include "sandbox/features/guild_warehouse.h"
 
+#include <functional>
+
 #include "account/events/guild_events.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
@@ -295,7 +297,7 @@ TEST_F(Warehouse, ThePickerFollowsTheMembersAndItsField) {
 
 TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   GuildsFeature::Guild& guild = FoundOwn();
-  constexpr int kLines = 150;
+  constexpr int kLines = 250;
   Member(guild, 1).nickname = kWarehouseLongestNickname;
   for (int i = 0; i < kLines; ++i) Store().Donate(guild.info.id, Member(guild, 1 + i % kExtraMembers), kLock, 10);
   Store().StoreOf(guild.info.id).journal.front().type = GuildWarehouseFeature::kHandedOut;
@@ -307,18 +309,36 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   EXPECT_NE(CellText(kJournal, 0, "txtDesc").find("表现积极，获得公会奖励“锁定”*10"), std::string::npos);
   EXPECT_NE(CellText(kJournal, 1, "txtDesc").find("为公会捐献了“锁定”*10，大家向他学习！"), std::string::npos);
   Screenshot("GuildWarehouseJournalUI_pages");
+  const float first_page = Find(kJournal).Size().y;
+  const auto pull_until = [&](const char* what, const std::function<bool()>& done) {
+    for (int pull = 0; pull < 40 && !done(); ++pull) Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 900});
+    Await(what, done);
+  };
+
+  // A drag short of the end asks nothing; a page refused counts for nothing and is asked for again.
+  Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 60});
+  Pass(0.5);
+  EXPECT_EQ(Server().Received<CLPFGuildBagQueryLogReq>().size(), 1u);
+  Server().Refuse<CLPFGuildBagQueryLogReq>(2);
+  pull_until("the second page after a refusal", [&] { return GuildJournals().GetGuildBagLogsList().size() == 200; });
+  // The open journal is drawn again with the page's lines.
+  Pass(0.5);
+  EXPECT_GT(Find(kJournal).Size().y, first_page * 1.9f);
 
   // Two pulls before the page arrives ask once.
   Server().Hold<CLPFGuildBagQueryLogReq>();
+  const size_t asked = Server().Received<CLPFGuildBagQueryLogReq>().size();
   for (int pull = 0; pull < 40; ++pull) Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 900});
   Pass(0.5);
   for (int pull = 0; pull < 5; ++pull) Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 900});
   EXPECT_TRUE(UI().FindUI<GuildWarehouseJournalUI>()->IsRefreshing());
   Server().Release<CLPFGuildBagQueryLogReq>();
-  Await("the second page", [&] { return GuildJournals().GetGuildBagLogsList().size() == kLines; });
+  Await("the third page", [&] { return GuildJournals().GetGuildBagLogsList().size() == kLines; });
   auto pages = Server().Received<CLPFGuildBagQueryLogReq>();
-  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages.size(), asked + 1);
   EXPECT_EQ(pages[1].page_index, 1);
+  EXPECT_EQ(pages[asked - 1].page_index, 1);
+  EXPECT_EQ(pages[asked].page_index, 2);
 
   // The short page was the last.
   Pass(0.5);
@@ -326,7 +346,7 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
     Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 900});
   }
   EXPECT_EQ(Toast(), "已查看所有日志");
-  EXPECT_EQ(Server().Received<CLPFGuildBagQueryLogReq>().size(), 2u);
+  EXPECT_EQ(Server().Received<CLPFGuildBagQueryLogReq>().size(), asked + 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The mailbox: a newcomer's few letters, and a long mailbox of more than one batch.
 #include "net/protocol/platform/mail.h"
 
+#include "base/signal.h"
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
@@ -108,6 +109,29 @@ TEST_F(Mailbox, LoadsItsMailInBatchesOfAHundredAsTheListReachesItsEnd) {
   ScrollToEnd();
   EXPECT_EQ(Server().Received<CLPFMailBatchQueryContentReq>().size(), 2u);
   Screenshot("MailUI_end");
+}
+
+// Held at its end, the list asks for at most a batch a second; a list short of its end asks for none.
+TEST_F(Mailbox, HeldAtItsEndTheListAsksForABatchASecondAndShortOfItNone) {
+  OpenMailbox(3 * 100 + 30);
+  Pass(1.5);
+  const Signal<Vec2>& moved = Find("MailUI/Scroll View").Require<ui::ScrollView>().moved;
+  const auto batches = [&] { return Server().Received<CLPFMailBatchQueryContentReq>().size(); };
+  ASSERT_EQ(batches(), 1u);
+  moved.Raise(Vec2(0, 0.5f));
+  Pass(0.2);
+  EXPECT_EQ(batches(), 1u);
+  moved.Raise(Vec2(0, 0));
+  Await("the second batch", [&] { return batches() == 2; });
+  for (int frame = 0; frame < 50; ++frame) {
+    moved.Raise(Vec2(0, 0));
+    Step();
+  }
+  EXPECT_EQ(batches(), 2u) << "a second batch within the second";
+  Pass(0.3);
+  moved.Raise(Vec2(0, 0));
+  Await(
+      "the third batch", [&] { return batches() == 3; }, 1);
 }
 
 TEST_F(Mailbox, ListsUnfinishedMailFirstAndNewMailOnTop) {

@@ -384,6 +384,44 @@ TEST_F(Popups, TheMarqueeScrollsEachNoticeAndClosesWhenNoneIsLeft) {
       "the marquee to close", [] { return !UI().FindUIByUIType(T::SystemNoticeUI); }, 30);
 }
 
+// The marquee stands at the game's place as each notice starts; each notice's strip starts at the window's right edge
+// and runs left at 200 a second, level.
+TEST_F(Popups, EachNoticeStartsAtTheWindowsEdgeAndRunsLeftAtItsPace) {
+  Sys().marquee_pos = 150;
+  Broadcast(12, R"([7, "0", "0", "0", "第一条通知"])");
+  Broadcast(12, R"([7, "0", "0", "0", "第二条通知"])");
+  AwaitScreen(T::SystemNoticeUI);
+  Node& strip = Find("rectMask").ChildAt(0);
+  Await("the first notice", [this] { return Text("txtNotice") == "第一条通知"; });
+  EXPECT_EQ(strip.Offset(), Vec2(0, 0));
+  EXPECT_EQ(UI().GetUIObject(T::SystemNoticeUI).Offset(), Vec2(0, 150));
+  StepFrames(2);
+  const float start = strip.Offset().x;
+  Pass(1);
+  EXPECT_NEAR(strip.Offset().x - start, -200, 0.5f);
+  EXPECT_NEAR(strip.Offset().y, 0, 1e-3f);
+  // Each notice finds the game's place as it stands then.
+  Sys().marquee_pos = 90;
+  Await(
+      "the second notice", [this] { return Text("txtNotice") == "第二条通知"; }, 30);
+  EXPECT_EQ(strip.Offset(), Vec2(0, 0));
+  EXPECT_EQ(UI().GetUIObject(T::SystemNoticeUI).Offset(), Vec2(0, 90));
+  Sys().marquee_pos = 0;
+}
+
+// A marquee closed before its notices are done opens again for the next notice, and shows it.
+TEST_F(Popups, AMarqueeClosedFromOutsideOpensAgainForTheNextNotice) {
+  Broadcast(12, R"([7, "0", "0", "0", "第一条通知"])");
+  AwaitScreen(T::SystemNoticeUI);
+  Pass(0.5);
+  UI().CloseUI(T::SystemNoticeUI);
+  Await("the marquee to close", [] { return !UI().FindUIByUIType(T::SystemNoticeUI); });
+  Pass(1);
+  Broadcast(12, R"([7, "0", "0", "0", "下一条通知"])");
+  Await("the next notice",
+        [this] { return UI().FindUIByUIType(T::SystemNoticeUI) && Text("txtNotice") == "下一条通知"; });
+}
+
 // Mend: a notice of bad JSON, or of a type without a text, stopped the marquee.
 TEST_F(Popups, TheMarqueeSkipsANoticeItCannotRead) {
   ExpectError("skipped a broadcast");

@@ -1,7 +1,9 @@
 // The hub's rules where a reply names what it does not hold, and where it pages and marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "account/events/guild_events.h"
 #include "account/events/mail_events.h"
@@ -10,6 +12,8 @@
 #include "account/events/welfare_events.h"
 #include "base/format.h"
 #include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/guild_warehouse_ui.h"
+#include "framework/core/ui_types/sail_gift_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/guild_applications_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
@@ -19,6 +23,7 @@
 #include "hall/hub/guild_members_hub.h"
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
+#include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/mail_hub.h"
@@ -42,6 +47,9 @@ TEST_F(HubRules, APurchaseOrADrawBeforeTheStateIsKnownIsSkippedAndTheRestRuns) {
   Shops().OnRechargeSuccess(6, 0);  // the insurance
   EXPECT_FALSE(InvestGuns().GetInvestGunInfo());
   EXPECT_FALSE(Raised(msg_type::CLIENT_INVEST_GUN_BUY_NTF));
+  // Neither investment lights its dot before its state is known.
+  EXPECT_FALSE(InvestGuns().CheckInvestGunRedDot());
+  EXPECT_FALSE(InvestCosts().CheckInvestCostRedDot());
 
   Deliver(msg_type::NET_SHAKENUMBER_ACT_ACK, CLPFShakeNumberActAck{.errcode = 0, .number = 4});
   EXPECT_FALSE(LuckyNumbers().GetShakeNumberInfo());
@@ -110,6 +118,40 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
   GuildJournals().SendGuildBagQueryLog(1);  // starts again
   EXPECT_EQ(GuildJournals().house_journal_page, 0);
   EXPECT_TRUE(GuildJournals().GetGuildBagLogsList().empty());
+}
+
+// The warehouse asked for by a player outside any guild says so; another refusal says nothing of the kind.
+TEST_F(HubRules, AWarehouseRefusedForWantOfAGuildSaysSo) {
+  const auto told = [] { return std::ranges::count(ToastsShown(), "你没有公会"); };
+  Deliver(msg_type::NET_CUILD_BAGQUERY_ACK, CLPFGuildBagQueryInfoAck{.errcode = 2}, {{"OperationType", 1}});
+  Pass(0.5);
+  EXPECT_EQ(told(), 0);
+  Deliver(msg_type::NET_CUILD_BAGQUERY_ACK, CLPFGuildBagQueryInfoAck{.errcode = 1}, {{"OperationType", 1}});
+  Await("the toast", [&] { return told() == 1; });
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildWarehouseUI));
+}
+
+// The first package's answer marks it fetched whatever it says, and shows the sail gift only for goods it grants.
+TEST_F(HubRules, TheFirstPackageIsMarkedFetchedAndShowsOnlyTheGoodsItGrants) {
+  const std::vector<CLPFItemInfo> goods = {{.item_id = 0, .item_sub_id = 2, .item_count = 5'000}};
+  struct Case {
+    const char* name;
+    CLPFFirstPackageFetchAck answer;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"refused", {.errcode = 3, .item_len = 1, .items = goods}, false},
+      {"granted nothing", {.errcode = 0}, false},
+      {"granted", {.errcode = 0, .item_len = 1, .items = goods}, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Controller().player->fetched_first_package = 0;
+    Deliver(msg_type::NET_FIRST_PACKAGE_FETCH_ACK, each.answer);
+    EXPECT_EQ(Controller().player->fetched_first_package, 1);
+    StepFrames(2);
+    EXPECT_EQ(IsOpen(enum_ui_type::SailGiftUI), each.shown);
+  }
 }
 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {

@@ -24,11 +24,15 @@
 #include "hall/hub/account_hub.h"
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/agent_hub.h"
+#include "hall/hub/announcement_hub.h"
+#include "hall/hub/claim_hub.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/first_charge_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_job_hub.h"
+#include "hall/hub/guild_journal_hub.h"
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
@@ -59,6 +63,7 @@
 #include "net/protocol/platform/vault.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/protocol/room/login_reply.h"
+#include "platform/platform.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/hub/hub_fixture.h"
 #include "tests/hall/hub/hub_kept.h"
@@ -195,6 +200,83 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_TRUE(Mails().GetAllMail());
 }
 
+// The warehouse's journal: a page answered is told to the open journal; a short page ends it, so that no next page is
+// asked for, but the journal opened again asks for its first; and another player starts it from nothing.
+TEST_F(HubSignIn, TheJournalEndsOnAShortPageStartsAgainWhenOpenedAndIsForgottenForAnotherPlayer) {
+  GuildJobs().my_job = 0;
+  const auto short_page = [this] {
+    Deliver(msg_type::NET_GUILD_BAGQUERYLOG_ACK,
+            CLPFGuildBagQueryLogAck{.log_len = 1, .log_array = {{.user_id = guest_}}}, {{"OperationType", 2}});
+  };
+  const auto asked = [this] { return Server().Received<CLPFGuildBagQueryLogReq>(); };
+  short_page();
+  EXPECT_TRUE(Raised(msg_type::CLIENT_GUILD_BAGLOG_REFRESH));
+  EXPECT_EQ(GuildJournals().GetGuildBagLogsList().size(), 1u);
+  GuildJournals().SendGuildBagQueryLog(2);
+  Pass(0.5);
+  EXPECT_TRUE(asked().empty()) << "the journal has ended";
+  Asks<CLPFGuildBagQueryLogReq>("the journal's first page again", [&] { GuildJournals().SendGuildBagQueryLog(1); });
+  EXPECT_EQ(asked().back().page_index, 0);
+
+  short_page();
+  ASSERT_GT(GuildJournals().house_journal_page, 0);
+  ASSERT_FALSE(GuildJournals().GetGuildBagLogsList().empty());
+  SignIn(guest_ + 1);
+  EXPECT_EQ(GuildJournals().house_journal_page, 0);
+  EXPECT_TRUE(GuildJournals().GetGuildBagLogsList().empty());
+  Asks<CLPFGuildBagQueryLogReq>("the new player's journal", [&] { GuildJournals().SendGuildBagQueryLog(2); });
+  EXPECT_EQ(asked().back().page_index, 0);
+}
+
+// The announcement: one shown is marked read by its time, so that a check finds nothing new while the time stays and
+// something new once it changes or none was read; a notice of the changed announcement lights it, a notice of another
+// content does not; and the service's text asked for reaches the screens.
+TEST_F(HubSignIn, TheAnnouncementIsNewUntilItsTimeIsReadAndTheServiceTextIsPassedOn) {
+  constexpr char kTimeKey[] = "AnnouncementCreateTime";
+  Pass(1);  // what the lobby asked as it opened has been answered
+  Preferences& prefs = Platform::Get().Prefs();
+  prefs.DeleteKey(kTimeKey);
+  const auto answer = [&](const char* time) {
+    Server().Web().Answer(
+        "client.announcement.query",
+        {{"announcement_title", "公告"}, {"announcement_content", "维护通知"}, {"announcement_create_time", time}});
+  };
+  const auto answered = [&](const std::function<void()>& ask) {
+    raised_.clear();
+    ask();
+    Await(
+        "the announcement", [&] { return Raised(msg_type::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH); }, 5);
+    return Announcements().has_new_announcement;
+  };
+  const auto checked = [&] { return answered([] { Announcements().CheckAnnouncement(); }); };
+  answer("2027-01-01 08:00:00");
+  EXPECT_TRUE(checked()) << "none read yet";
+  answer("2027-01-01 08:00:00");
+  EXPECT_FALSE(answered([] { Announcements().SendAnnouncement(); }));
+  EXPECT_EQ(prefs.GetString(kTimeKey), "2027-01-01 08:00:00");
+  answer("2027-01-01 08:00:00");
+  EXPECT_FALSE(checked());
+  answer("2027-01-02 08:00:00");
+  EXPECT_TRUE(checked());
+
+  Announcements().has_new_announcement = false;
+  Deliver(msg_type::NET_ANNOUNCEMENT_CHANGE_NTF, CLPFAnnouncementChangedNtf{.content_type = 1});
+  EXPECT_FALSE(Announcements().has_new_announcement);
+  EXPECT_FALSE(Raised(msg_type::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH));
+  Deliver(msg_type::NET_ANNOUNCEMENT_CHANGE_NTF, CLPFAnnouncementChangedNtf{.content_type = 0});
+  EXPECT_TRUE(Announcements().has_new_announcement);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH));
+
+  Server().Web().SetServiceText("客服QQ 10001");
+  Object watcher;
+  std::string service;
+  Bus().AddListener(msg_type::CLIENT_GET_SERVICE_ACK, watcher,
+                    [&](const Message& message) { service = message.content.AsString(); });
+  Announcements().GetService();
+  Await(
+      "the service's text", [&] { return service == "客服QQ 10001"; }, 5);
+}
+
 // What the hub asks the server for when an answer leaves it short: the lists that a sign-in changes, the counts of an
 // item it cannot count itself, the contents of mail it does not hold, a ranking that has gone stale, and the guild
 // after a member was kicked or its details changed.
@@ -253,6 +335,7 @@ TEST_F(HubSignIn, EachRequestOfTheScreensReachesTheServer) {
                                       [&] { LuckyNumbers().SendShakeNumberFetchRewardReq(); });
   Asks<CLPFShakeNumberFetchBoxRewardReq>("a day's box", [&] { LuckyNumbers().SendShakeNumberFetchBoxRewardReq(2); });
   Asks<CLPFMonthCardFetchRewardReq>("the month card's day", [&] { Welfares().SendMonthCardFetchRewardReq(); });
+  Asks<CLPFFirstPackageFetchReq>("the first package", [&] { Claims().SendFirstPackageFetchReq(); });
   Asks<CLPFGuildQueryRedPacketInfoReq>("the red packets", [&] { GuildBenefits().SendGuildQueryRedPacketInfo(); });
   Asks<CLPFGuildQueryRedPacketRankReq>("the red packets' ranking",
                                        [&] { GuildBenefits().SendGuildQueryRedPacketRankReq(); });

@@ -174,6 +174,7 @@ TEST_F(HallScreens, TheSecondStepReportsOnItsLastCardAndIgnoresLaterTaps) {
   UI().OpenUI(enum_ui_type::NoviceGuideUI, {2});
   AwaitScreen(enum_ui_type::NoviceGuideUI);
   EXPECT_TRUE(Shown("State_2"));
+  EXPECT_FALSE(Shown("State_1"));
   EXPECT_TRUE(Shown("Tip1"));
   Tap("ButtonContinue2");
   EXPECT_TRUE(Shown("Tip2"));
