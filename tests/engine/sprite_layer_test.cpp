@@ -740,7 +740,8 @@ bool ShowsAllOnce(const QImage& image, const ui::ShownShape& shape) {
 
 // The check that an outline cut ahead still fits the picture as drawn takes none that would leave a pixel out or draw
 // one twice: of the outlines found for small pictures, each corner moved a little every way, and the triangles
-// taken as a fan from each corner, it takes only those that show all once, and it takes some and refuses some.
+// taken as a fan from each corner, each either way round, it takes only those that show all once, and it takes some
+// and refuses some.
 TEST(SpriteLayerPictures, AnOutlineIsHeldOnlyWhereDrawingOverItShowsAllOnce) {
   const std::function<void(QPainter&)> pictures[] = {
       [](QPainter& p) { p.fillRect(QRectF(10, 8, 20, 14), Qt::black); },
@@ -788,6 +789,17 @@ TEST(SpriteLayerPictures, AnOutlineIsHeldOnlyWhereDrawingOverItShowsAllOnce) {
       }
       tried.push_back(std::move(fan));
     }
+    // And each of them the other way round, as an outline cut ahead may run: the outline found holds so too.
+    const auto reversed = [n](ui::ShownShape shape) {
+      std::ranges::reverse(shape.corners);
+      for (auto& triangle : shape.triangles) {
+        for (uint8_t& corner : triangle) corner = static_cast<uint8_t>(n - 1 - corner);
+        std::ranges::reverse(triangle);
+      }
+      return shape;
+    };
+    EXPECT_TRUE(ui::HoldsShown(image, reversed(found)));
+    for (size_t k = 0, count = tried.size(); k < count; ++k) tried.push_back(reversed(tried[k]));
     for (const ui::ShownShape& shape : tried) {
       const bool holds = ui::HoldsShown(image, shape);
       if (holds) {

@@ -253,7 +253,7 @@ class SpriteDrawTest : public testing::WithParamInterface<Context>, private Cont
     const QString source = item.property("source").toString();
     if (!source.isEmpty()) {
       layer_item.SetLook(id, {.artwork = ui::PictureLibrary::Get().Find(source.toStdString()),
-                              .mode = ui::PictureItem::Fit,
+                              .mode = static_cast<ui::PictureItem::Mode>(item.property("mode").toInt()),
                               .effects = {.mirror = item.property("mirror").toBool(),
                                           .flash = item.property("flash").toReal(),
                                           .ice = 0,
@@ -312,7 +312,9 @@ class SpriteDrawTest : public testing::WithParamInterface<Context>, private Cont
 };
 
 // Fish of a few parts, one over another, on a sea of one colour: a flashing body, a tail half faded and mirrored, a fin
-// behind its body, a fish grown and turned, and a fish faded as a whole, across its clip's corner. Qt's own items lie
+// behind its body, a fish too long for a shared texture page, which is a run of its own between the runs of the others,
+// a fish grown and turned, a fish faded as a whole across its clip's corner, and one more for a second layer over the
+// first. Qt's own items lie
 // under the layer and over it, clipped square and turned, as the room's sea lies under its fish and its seats over
 // them.
 constexpr const char* kTwoFish = R"(
@@ -327,6 +329,7 @@ constexpr const char* kTwoFish = R"(
         x: 60; y: 60; width: 120; height: 90; clip: true
         Rectangle { x: -20; y: -20; width: 300; height: 300; color: "#c0a020" }
       }
+      Label { x: 200; y: 10; width: 300; height: 60; size: 40; color: "white"; outline: "black"; text: "MMMM" }
       Item {
         objectName: "clip"; x: 30; y: 20; width: 620; height: 440; clip: %1; rotation: %2
         Item {
@@ -337,12 +340,20 @@ constexpr const char* kTwoFish = R"(
           Sprite { source: "Art/Fish/Angelfish/fin"; x: -15.0; y: 17.0; width: 44; height: 62; z: -1; presence: 0.8 }
         }
         Item {
+          objectName: "whale"; x: 300; y: 330
+          Sprite { source: "Art/Fish/Clownfish/body"; x: -550; y: -80; width: 1100; height: 160; mode: Picture.Stretch }
+        }
+        Item {
           objectName: "clownfish"; x: 330; y: 250; scale: 1.6; rotation: 25
           Sprite { source: "Art/Fish/Clownfish/body"; x: -60; y: -40; width: 120; height: 80 }
           Sprite { source: "Art/Fish/Angelfish/body"; x: -20; y: -60; width: 56; height: 75; z: 2 }
         }
         Item {
           objectName: "ghost"; x: 590; y: 60; opacity: 0.6
+          Sprite { source: "Art/Fish/Angelfish/body"; x: -51.0; y: -77.0; width: 113; height: 150 }
+        }
+        Item {
+          objectName: "over"; x: 420; y: 300
           Sprite { source: "Art/Fish/Angelfish/body"; x: -51.0; y: -77.0; width: 113; height: 150 }
         }
       }
@@ -353,44 +364,53 @@ constexpr const char* kTwoFish = R"(
       }
     })";
 
-// Through OpenGL the layer shows what items drawing whole rectangles show: which pictures, in which order, each where
-// it lies, faded as much, clipped by a clip of the items above, square or turned; and again once a fish has moved,
-// faded and come nearer, which writes only its quads again.
+// Through OpenGL the layers show what items drawing whole rectangles show: which pictures, in which order, each where
+// it lies, faded as much, clipped by a clip of the items above, square or turned, a second layer over the first's
+// cores, and Qt's items under and over them; again once a fish has moved, faded and come nearer, which writes only its
+// quads again; and once the items above the layers fade, which the layers' cores, drawn without blending, must not
+// be drawn under.
 TEST_P(SpriteDrawTest, TheLayerDrawsThePicturesAsItemsDrawingTheirWholeRectanglesDo) {
   struct Case {
     const char* what;
     bool clip;
     int rotation;
   };
+  const std::vector<const char*> first = {"angelfish", "whale", "clownfish", "ghost"};
+  const std::vector<const char*> all = {"angelfish", "whale", "clownfish", "ghost", "over"};
   for (const Case& test : {Case{"open", false, 0}, Case{"clipped", true, 0}, Case{"clipped and turned", true, 7}}) {
     SCOPED_TRACE(test.what);
     Node& scene = Make(QString(kTwoFish).arg(test.clip ? "true" : "false").arg(test.rotation).toStdString());
     Node& clip = scene.Child("clip");
     ExpectContextOfKind(Shown(scene));
-    const QImage neither_before = [&] {
-      for (const char* fish : {"angelfish", "clownfish", "ghost"}) clip.Child(fish).SetActive(false);
-      return Drawn();
-    }();
-    for (const char* fish : {"angelfish", "clownfish", "ghost"}) clip.Child(fish).SetActive(true);
+    const auto show_items = [&](bool shown) {
+      for (const char* name : all) clip.Child(name).SetActive(shown);
+    };
+    show_items(false);
+    const QImage neither = Drawn();
+    show_items(true);
     const QImage items = Drawn();
 
     ui::SpriteLayerItem& layer_item = LayerItemOver(clip);
     std::vector<Id> fish;
-    for (const char* name : {"angelfish", "clownfish", "ghost"}) {
+    for (const char* name : first) {
       AddPictures(layer_item, SpriteLayer::kLayer, clip.Child(name));
       fish.push_back(layer_item.Layer().Children(SpriteLayer::kLayer).back());
-      clip.Child(name).SetActive(false);
     }
+    ui::SpriteLayerItem& second_layer = LayerItemOver(clip);
+    AddPictures(second_layer, SpriteLayer::kLayer, clip.Child("over"));
+    show_items(false);
     layer_item.Changed();
-    const QImage layer = Drawn();
-    EXPECT_EQ(layer_item.DrawnPictures(), 6u);
-    const std::vector<ui::SpriteLayerItem::Drawn> drawn = layer_item.LastDrawn();
+    second_layer.Changed();
+    const QImage layers = Drawn();
+    EXPECT_EQ(layer_item.DrawnPictures(), 7u);
     size_t cores = 0;
-    for (const auto& picture : drawn) cores += picture.core.empty() ? 0 : 1;
-    EXPECT_GE(cores, 2u) << "the opaque bodies draw their cores";
+    for (const auto& picture : layer_item.LastDrawn()) cores += picture.core.empty() ? 0 : 1;
+    EXPECT_GE(cores, 3u) << "the opaque bodies draw their cores";
+    ASSERT_EQ(second_layer.LastDrawn().size(), 1u);
+    EXPECT_FALSE(second_layer.LastDrawn()[0].core.empty());
     // Nothing is drawn without the pictures, so that the comparison cannot pass on a bare sea.
-    EXPECT_GT(Differing(items, neither_before), 0.01);
-    EXPECT_LT(Differing(items, layer), 0.0005);
+    EXPECT_GT(Differing(items, neither), 0.01);
+    EXPECT_LT(Differing(items, layers), 0.0005);
 
     // The clownfish moves, fades a little and comes before the ghost; the angelfish's tail straightens.
     Node& clownfish = clip.Child("clownfish");
@@ -398,7 +418,7 @@ TEST_P(SpriteDrawTest, TheLayerDrawsThePicturesAsItemsDrawingTheirWholeRectangle
     clownfish.Item().setOpacity(0.9);
     clownfish.Item().setZ(1);
     {
-      SpriteLayer::Entry& entry = layer_item.Layer().Edit(fish[1]);
+      SpriteLayer::Entry& entry = layer_item.Layer().Edit(fish[2]);
       entry.place = {360, 200};
       entry.opacity = 0.9f;
       entry.z = 1;
@@ -407,12 +427,20 @@ TEST_P(SpriteDrawTest, TheLayerDrawsThePicturesAsItemsDrawingTheirWholeRectangle
     tail.Item().setRotation(10);
     layer_item.Layer().Edit(layer_item.Layer().Children(fish[0]).front()).rotation = 10;
     layer_item.Changed();
-    const QImage moved_layer = Drawn();
+    const QImage moved_layers = Drawn();
+    // The items above fade after the layers have worked out their cores.
+    clip.Item().setOpacity(0.7);
+    const QImage faded_layers = Drawn();
     layer_item.setVisible(false);
-    for (const char* name : {"angelfish", "clownfish", "ghost"}) clip.Child(name).SetActive(true);
+    second_layer.setVisible(false);
+    show_items(true);
+    const QImage faded_items = Drawn();
+    clip.Item().setOpacity(1);
     const QImage moved_items = Drawn();
     EXPECT_GT(Differing(items, moved_items), 0.002);
-    EXPECT_LT(Differing(moved_items, moved_layer), 0.0005);
+    EXPECT_LT(Differing(moved_items, moved_layers), 0.0005);
+    EXPECT_GT(Differing(moved_items, faded_items), 0.01);
+    EXPECT_LT(Differing(faded_items, faded_layers), 0.0005);
     scene.Destroy();
   }
 }
