@@ -415,6 +415,38 @@ TEST_F(LabelDrawingTest, ALabelsBorderAndGradientFollowItsText) {
   EXPECT_GT(foot_blue, 4 * foot_red);
 }
 
+// A label without a border, or with a clear one, draws its text alone: on a grey window nothing about the text is
+// darker than the window, where a border's copy of the text a pixel below it would be dark, as a black border is.
+TEST_F(LabelDrawingTest, ALabelWithoutABorderDrawsNothingDarkerThanTheWindow) {
+  constexpr QRgb kGrey = 0xff808080;
+  scene_->Item().childItems().front()->setProperty("color", QColor(kGrey));
+  struct Case {
+    const char* what;
+    QColor outline;
+    bool dark;
+  };
+  const Case cases[] = {
+      {"no colour", QColor(), false},
+      {"a clear red", QColor(255, 0, 0, 0), false},
+      {"a clear black", QColor(0, 0, 0, 0), false},
+      {"black", QColor(0, 0, 0), true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Set("outline", test.outline);
+    const QImage window = Drawn().window;
+    const QRect box = Box().toAlignedRect();
+    int darker = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      for (int x = box.left(); x <= box.right(); ++x) {
+        const QRgb pixel = window.pixel(x, y);
+        if (std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < qRed(kGrey) - 8) ++darker;
+      }
+    }
+    EXPECT_EQ(darker > 0, test.dark) << darker << " pixels darker than the window";
+  }
+}
+
 // Labels of different texts drawn alike otherwise each draw their own; a text too long for one texture is drawn whole,
 // more coarsely.
 TEST_F(LabelDrawingTest, EachLabelDrawsItsOwnTextAndALongOneWhole) {

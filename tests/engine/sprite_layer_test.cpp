@@ -690,6 +690,130 @@ TEST(SpriteLayerPictures, AnOutlineHoldsWhatShowsOnlyWhereItFillsItOnce) {
   EXPECT_FALSE(ui::FitOutline(image, shape({{0, 0}, {8, 0}, {8, 8}, {0, 8}}, two)));
 }
 
+// Whether drawing over the outline shows all that the picture shows and fills no point twice: its corners lie within
+// the picture's rectangle, as many triangles as a simple polygon takes turn as it does and add up to its area, no
+// point on a grid of eighths of a pixel lies inside two, and every such point at which filtering reads anything lies
+// inside one.
+bool ShowsAllOnce(const QImage& image, const ui::ShownShape& shape) {
+  const std::vector<QPointF>& corners = shape.corners;
+  const size_t n = corners.size();
+  if (n < 3 || shape.triangles.size() + 2 != n) return false;
+  double twice = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const QPointF& a = corners[i];
+    const QPointF& b = corners[(i + 1) % n];
+    if (a.x() < -1e-9 || a.y() < -1e-9 || a.x() > image.width() + 1e-9 || a.y() > image.height() + 1e-9) return false;
+    twice += a.x() * b.y() - b.x() * a.y();
+  }
+  const auto turn = [](QPointF a, QPointF b, QPointF p) {
+    return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+  };
+  double triangles = 0;
+  for (const auto& t : shape.triangles) {
+    if (t[0] >= n || t[1] >= n || t[2] >= n) return false;
+    const double area = turn(corners[t[0]], corners[t[1]], corners[t[2]]);
+    if (area * twice < 0) return false;
+    triangles += area;
+  }
+  if (std::abs(triangles - twice) > 1e-6 * std::abs(twice) + 1e-9) return false;
+  for (double y = 1.0 / 16; y < image.height(); y += 0.125) {
+    for (double x = 1.0 / 16; x < image.width(); x += 0.125) {
+      // Strictly inside where `margin` is positive, or on its sides too where it is negative.
+      const double sign = twice > 0 ? 1 : -1;
+      const QPointF p(x, y);
+      const auto in = [&](const std::array<uint8_t, 3>& t, double margin) {
+        return sign * turn(corners[t[0]], corners[t[1]], p) > margin &&
+               sign * turn(corners[t[1]], corners[t[2]], p) > margin &&
+               sign * turn(corners[t[2]], corners[t[0]], p) > margin;
+      };
+      int within = 0;
+      bool inside = false;
+      for (const auto& t : shape.triangles) {
+        within += in(t, 1e-9) ? 1 : 0;
+        inside = inside || in(t, -1e-9);
+      }
+      if (within > 1 || (!inside && FilteredAlpha(image, p) > 0)) return false;
+    }
+  }
+  return true;
+}
+
+// The check that an outline cut ahead still fits the picture as drawn takes none that would leave a pixel out or draw
+// one twice: of the outlines found for small pictures, each corner moved a little every way, and the triangles
+// taken as a fan from each corner, each either way round, it takes only those that show all once, and it takes some
+// and refuses some.
+TEST(SpriteLayerPictures, AnOutlineIsHeldOnlyWhereDrawingOverItShowsAllOnce) {
+  const std::function<void(QPainter&)> pictures[] = {
+      [](QPainter& p) { p.fillRect(QRectF(10, 8, 20, 14), Qt::black); },
+      [](QPainter& p) { p.drawEllipse(QRectF(4, 3, 40, 22)); },
+      [](QPainter& p) {
+        p.drawEllipse(QRectF(3, 8, 26, 14));
+        p.drawPolygon(QPolygonF({QPointF(26, 15), QPointF(44, 4), QPointF(44, 26)}));
+      },
+      [](QPainter& p) {
+        p.drawEllipse(QRectF(2, 2, 14, 14));
+        p.drawEllipse(QRectF(30, 14, 14, 14));
+      },
+  };
+  int held = 0;
+  int refused = 0;
+  for (size_t picture = 0; picture < std::size(pictures); ++picture) {
+    SCOPED_TRACE(picture);
+    QImage image(QSize(48, 30), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(Qt::black);
+      pictures[picture](painter);
+    }
+    const ui::ShownShape found = ui::ShownOutline(image);
+    ASSERT_TRUE(ShowsAllOnce(image, found));
+    ASSERT_TRUE(ui::HoldsShown(image, found));
+    std::vector<ui::ShownShape> tried;
+    const size_t n = found.corners.size();
+    for (size_t i = 0; i < n; ++i) {
+      for (const QPointF by : {QPointF(0.25, 0), QPointF(-0.25, 0), QPointF(0, 0.25), QPointF(0, -0.25),
+                               QPointF(0.6, 0.6), QPointF(-0.6, -0.6), QPointF(0.6, -0.6), QPointF(-0.6, 0.6),
+                               QPointF(1.5, 0), QPointF(-1.5, 0), QPointF(0, 1.5), QPointF(0, -1.5)}) {
+        ui::ShownShape moved = found;
+        moved.corners[i] += by;
+        tried.push_back(std::move(moved));
+      }
+      ui::ShownShape fan = found;
+      fan.triangles.clear();
+      for (size_t k = 1; k + 1 < n; ++k) {
+        fan.triangles.push_back(
+            {static_cast<uint8_t>(i), static_cast<uint8_t>((i + k) % n), static_cast<uint8_t>((i + k + 1) % n)});
+      }
+      tried.push_back(std::move(fan));
+    }
+    // And each of them the other way round, as an outline cut ahead may run: the outline found holds so too.
+    const auto reversed = [n](ui::ShownShape shape) {
+      std::ranges::reverse(shape.corners);
+      for (auto& triangle : shape.triangles) {
+        for (uint8_t& corner : triangle) corner = static_cast<uint8_t>(n - 1 - corner);
+        std::ranges::reverse(triangle);
+      }
+      return shape;
+    };
+    EXPECT_TRUE(ui::HoldsShown(image, reversed(found)));
+    for (size_t k = 0, count = tried.size(); k < count; ++k) tried.push_back(reversed(tried[k]));
+    for (const ui::ShownShape& shape : tried) {
+      const bool holds = ui::HoldsShown(image, shape);
+      if (holds) {
+        ++held;
+        EXPECT_TRUE(ShowsAllOnce(image, shape)) << ui::OutlineText(shape);
+      } else {
+        ++refused;
+      }
+    }
+  }
+  EXPECT_GT(held, 20);
+  EXPECT_GT(refused, 20);
+}
+
 // The packer cuts an outline from the picture drawn larger than the window will draw it, and counts its cost in the
 // window's pixels: there the blocks along its sides and diagonals weigh more against the pixels inside, so that cut for
 // a drawing at a sixth of the size, the same blob keeps fewer corners and covers more.
