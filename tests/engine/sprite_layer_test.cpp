@@ -37,6 +37,7 @@
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "engine/widgets/sprite.h"
 #include "tests/harness/engine/engine_test.h"
+#include "tests/harness/engine/sprite_entry.h"
 #include "tests/support/folders.h"
 #include "tests/support/test_log.h"
 
@@ -44,6 +45,7 @@ namespace coral {
 namespace {
 
 using Id = SpriteLayer::Id;
+using test::EntryOf;
 
 class SpriteLayerTest : public test::EngineTest {
  protected:
@@ -65,25 +67,6 @@ class SpriteLayerTest : public test::EngineTest {
   };
   LoneFish AngelfishAlone();
 };
-
-// What a layer's entry would hold for that item and the pose of its node, as the item itself holds it.
-SpriteLayer::Entry EntryOf(const Node& node) {
-  const QQuickItem& item = node.Item();
-  SpriteLayer::Entry entry;
-  entry.place = {item.x(), item.y()};
-  entry.size = {item.width(), item.height()};
-  if (item.width() > 0 && item.height() > 0) {
-    entry.origin = {item.transformOriginPoint().x() / item.width(), item.transformOriginPoint().y() / item.height()};
-  }
-  entry.rotation = static_cast<float>(item.rotation());
-  entry.scale = static_cast<float>(item.scale());
-  entry.pose_offset = node.Offset();
-  entry.pose_linear = PoseLinear(node.LocalRotation(), node.LocalScale());
-  entry.z = static_cast<float>(item.z());
-  entry.opacity = static_cast<float>(item.opacity());
-  entry.visible = item.isVisible();
-  return entry;
-}
 
 SpriteLayerTest::LoneFish SpriteLayerTest::AngelfishAlone() {
   Node& scene = Make(R"(

@@ -33,6 +33,7 @@
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "tests/harness/engine/engine_test.h"
+#include "tests/harness/engine/sprite_entry.h"
 
 extern char** environ;
 // The leak check's own calls, where the program is built with it.
@@ -43,6 +44,7 @@ namespace coral {
 namespace {
 
 using Id = SpriteLayer::Id;
+using test::EntryOf;
 
 // The server's process, for a crash before the program's connection is made: a signal's handler reads it.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
@@ -148,25 +150,6 @@ class OpenGlDisplay : public testing::Environment {
 
 // gtest owns the environment.
 [[maybe_unused]] testing::Environment* const kDisplay = testing::AddGlobalTestEnvironment(new OpenGlDisplay);
-
-// What a layer's entry would hold for that item and the pose of its node, as the item itself holds it.
-SpriteLayer::Entry EntryOf(const Node& node) {
-  const QQuickItem& item = node.Item();
-  SpriteLayer::Entry entry;
-  entry.place = {item.x(), item.y()};
-  entry.size = {item.width(), item.height()};
-  if (item.width() > 0 && item.height() > 0) {
-    entry.origin = {item.transformOriginPoint().x() / item.width(), item.transformOriginPoint().y() / item.height()};
-  }
-  entry.rotation = static_cast<float>(item.rotation());
-  entry.scale = static_cast<float>(item.scale());
-  entry.pose_offset = node.Offset();
-  entry.pose_linear = PoseLinear(node.LocalRotation(), node.LocalScale());
-  entry.z = static_cast<float>(item.z());
-  entry.opacity = static_cast<float>(item.opacity());
-  entry.visible = item.isVisible();
-  return entry;
-}
 
 // The share of pixels that differ by more than a little in any channel.
 double Differing(const QImage& a, const QImage& b) {
