@@ -17,6 +17,7 @@
 #include "room/screens/image_coin_eff.h"
 #include "room/screens/keep_clear.h"
 #include "room/screens/register.h"
+#include "room/screens/room_layers.h"
 #include "room/screens/text_coin_eff.h"
 #include "tests/harness/engine/engine_test.h"
 #include "tests/support/folders.h"
@@ -362,6 +363,37 @@ TEST_F(RoomEffects, AFramePlayerPlayedAgainStartsOverAndAPauseHoldsItsPicture) {
   EXPECT_FALSE(ended);
   Pass(1.1);
   EXPECT_TRUE(ended);
+}
+
+// The room screen's layers on bare nodes: stacked, each layer node stands at its layer's depth; a node put in a layer
+// later stands at that depth just below the layer's first node, and one lifted there from deep in a control keeps its
+// place on the screen.
+TEST_F(RoomEffects, ANodePutInALayerStandsBelowItsFirstNodeAndOneLiftedKeepsItsPlace) {
+  Node& screen = Make(R"(Item {
+      Item { objectName: "down" } Item { objectName: "up" } Item { objectName: "amounts" }
+      Item { objectName: "fishTalk" }
+      Item { objectName: "controls"; x: 300; y: 200; Item { objectName: "deep"; x: 40; y: 30 } }
+      Item { objectName: "effect" } Item { objectName: "btnUnlock" } Item { objectName: "btnFreeDraw" }
+      Item { objectName: "rateParts" } Item { objectName: "btnBomb" } Item { objectName: "top" }
+    })");
+  StackRoomLayers(screen);
+  for (const RoomLayerNode& entry : kRoomLayerNodes) {
+    EXPECT_EQ(screen.Child(entry.name).LocalPosition().z, DepthOf(entry.layer)) << entry.name;
+    EXPECT_EQ(LayerOf(screen, screen.Child(entry.name)), entry.layer) << entry.name;
+  }
+
+  Node& late = Node::Create("late", &screen);
+  PutInLayer(screen, late, RoomLayer::Notices);
+  EXPECT_EQ(late.LocalPosition().z, DepthOf(RoomLayer::Notices));
+  EXPECT_EQ(late.SiblingIndex() + 1, screen.Child("effect").SiblingIndex());
+
+  Node& deep = screen.Child("controls").Child("deep");
+  const Vec2 shown(deep.Position());
+  LiftIntoLayer(screen.Child("controls"), deep, RoomLayer::Panels);
+  EXPECT_EQ(deep.Parent().Get(), &screen);
+  EXPECT_LT(glm::distance(Vec2(deep.Position()), shown), 1e-3f);
+  EXPECT_EQ(LayerOf(screen, deep), RoomLayer::Panels);
+  EXPECT_EQ(deep.SiblingIndex() + 1, screen.Child("btnUnlock").SiblingIndex());
 }
 
 TEST_F(RoomEffects, AHoppingCoinFliesOnceItsHopsAndItsPauseAreOver) {
