@@ -396,21 +396,31 @@ TEST_F(AgateBullets, FlyStraightAtTheirSpeedToTheFieldsEdgeAndGoThere) {
   const TemplatePtr source =
       Template::Load((test::SourceFolder() / "assets/hall/AgateBullet/AgateBullet_00.qml").string());
   ASSERT_TRUE(source);
-  for (int flight = 0; flight < 2; ++flight) {
+  // From 400 below the middle at 500 units a second: at 60° it reaches the top (540 above the middle) after
+  // 940 / (500 × sin 60°) = 2.17 s, at 10° the right side (960 right of the middle) after 960 / (500 × cos 10°) = 1.95
+  // s.
+  const struct {
+    float angle;
+    double flight;
+  } shots[] = {{60, 2.171}, {10, 1.950}, {60, 2.171}};
+  for (const auto& shot : shots) {
     const Ref<Node> node = Pools().Spawn(source, layer);
     ASSERT_TRUE(node);
-    // From 400 below the middle at 60°, at 500 units a second: it reaches the top (540 above the middle) after
-    // 940 / (500 × sin 60°) = 2.17 s, at x = 500 × cos 60° × 2.17 = 543.
-    node->GetOrAdd<AgateBullet>().InitBullet(0, -400, 60);
+    node->GetOrAdd<AgateBullet>().InitBullet(0, -400, shot.angle);
+    const Vec2 heading(std::cos(glm::radians(shot.angle)), std::sin(glm::radians(shot.angle)));
     Pass(0.5);
-    const Vec2 heading(std::cos(glm::radians(60.0f)), std::sin(glm::radians(60.0f)));
-    EXPECT_LT(glm::distance(Vec2(node->LocalPosition()), Vec2(0, -400) + 250.0f * heading), 3) << flight;
-    EXPECT_NEAR(std::remainder(node->LocalEuler().z + 30, 360.0f), 0, 0.01) << "its nose along its heading, " << flight;
-    Pass(1.6);
-    ASSERT_TRUE(node->ActiveSelf()) << flight;
-    EXPECT_LT(glm::distance(Vec2(node->LocalPosition()), Vec2(0, -400) + 1050.0f * heading), 3) << flight;
+    EXPECT_LT(glm::distance(Vec2(node->LocalPosition()), Vec2(0, -400) + 250.0f * heading), 3) << shot.angle;
+    EXPECT_NEAR(std::remainder(node->LocalEuler().z - (shot.angle - 90), 360.0f), 0, 0.01)
+        << "its nose along its heading, " << shot.angle;
+    // A tenth of a second before the edge, within a frame's flight of where it should be.
+    Pass(shot.flight - 0.6);
+    ASSERT_TRUE(node->ActiveSelf()) << shot.angle;
+    EXPECT_LT(glm::distance(Vec2(node->LocalPosition()),
+                            Vec2(0, -400) + 500.0f * static_cast<float>(shot.flight - 0.1) * heading),
+              9)
+        << shot.angle;
     Pass(0.15);
-    EXPECT_FALSE(node->ActiveSelf()) << "gone at the edge, " << flight;
+    EXPECT_FALSE(node->ActiveSelf()) << "gone at the edge, " << shot.angle;
   }
 }
 
