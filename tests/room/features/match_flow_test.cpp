@@ -179,6 +179,11 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   // No match runs, so the info screen opens without a tap, from the ranking.
   AwaitRoom(room_ui);
   EXPECT_EQ(Sys().room_config_id, way.free ? kFreeRoom : kPrizeRoom);
+  // A match room is no door to the match hall, and has neither the draw, the gun's unlock and forge nor the warheads.
+  for (const char* name :
+       {"btnSportsCenter", "btnFreeDraw", "btnChouHuaFei", "rectGunForge", "btnUnlock", "btnBomb", "btnChoose"}) {
+    EXPECT_FALSE(Find(name).ActiveSelf()) << name;
+  }
   // Any room of the match and any seat, without a password.
   const auto entered = Server().Received<kxproto::CLFREnterGameWithPasswordReq>().back();
   EXPECT_EQ(entered.config_id, Sys().room_config_id);
@@ -204,6 +209,7 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
     EXPECT_EQ(Text(info + "/txtWeekPlayerName"), Hall().top_week_nickname);
     EXPECT_EQ(Text(info + "/txtWeekScore"), std::to_string(Hall().reward_my_week_integral));
     EXPECT_EQ(Text(info + "/txtDayScore"), std::to_string(Hall().reward_my_day_integral));
+    EXPECT_EQ(Text(info + "/txtDayRank"), "暂未入榜") << "no place yet today";
   }
 
   // The rules come and go and come back with their lines.
