@@ -21,7 +21,6 @@ void AgateBullet::InitBullet(float start_x, float start_y, float start_angle) {
   start_ms_ = time_helper::GetServerTimestamp();
   const agate::Segment segment = agate::BulletSegment(start_, start_angle);
   end_ = segment.end;
-  rebound_ = segment.rebound;
   angle_ = start_angle;
   const double speed = Sys().agate_bullet_speed_rate * kUnitsPerRate * Sys().penetrate_bullet_speed_rate;
   end_ms_ = start_ms_ + agate::FlightMs(start_, end_, speed);

@@ -23,7 +23,6 @@ class AgateBullet final : public Component {
   Vec2 start_{0};
   Vec2 end_{0};
   float angle_ = 0;
-  float rebound_ = 0;
   uint64_t start_ms_ = 0;
   uint64_t end_ms_ = 0;
   bool is_dead_ = false;

@@ -31,7 +31,6 @@ void AnimPlayer::Awake() {
     picture_ = pictures.front();
     start_ = picture_->Picture();
   }
-  wait_ = Interval();
 }
 
 float AnimPlayer::Interval() const { return 1.0f / static_cast<float>(std::max(1, frame)); }
@@ -61,6 +60,8 @@ Task AnimPlayer::Frames() {
     for (const std::string& frame : sprites) {
       ShowPicture(frame);
       co_await Seconds(wait_);
+      // A pause holds the picture shown until it is let go.
+      while (is_pause_) co_await NextFrame();
     }
   } while (loop);
   is_play_ = false;
@@ -75,14 +76,8 @@ void AnimPlayer::SetFrame(int32_t frame) {
   wait_ = Interval();
 }
 
-void AnimPlayer::Pause() {
-  is_pause_ = true;
-  wait_ = kPaused;
-}
+void AnimPlayer::Pause() { is_pause_ = true; }
 
-void AnimPlayer::UnPause() {
-  is_pause_ = false;
-  wait_ = Interval();
-}
+void AnimPlayer::UnPause() { is_pause_ = false; }
 
 }  // namespace coral

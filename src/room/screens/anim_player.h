@@ -16,12 +16,10 @@ class Image;
 
 class AnimPlayer final : public Component {
  public:
-  // A pause is an interval that does not end.
-  static constexpr float kPaused = 1'000'000;
-
   void Play(std::function<void()> call = {});
   bool IsPlay() const { return is_play_; }
   void SetFrame(int32_t frame);
+  // The picture shown stays until the pause is let go; the next one follows at once.
   void Pause();
   void UnPause();
   bool IsPause() const { return is_pause_; }

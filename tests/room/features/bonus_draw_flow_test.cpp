@@ -1,6 +1,10 @@
 // The bonus-pool draw in a normal room: the pages of the levels, the bar of each, and one whole draw whose prize the
 // server decides, with one request however many cards are tapped, also when the server refuses it.
+#include <cmath>
+#include <limits>
+
 #include "account/game_player.h"
+#include "content/tables/item_table.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/toggle.h"
 #include "framework/core/module_manager.h"
@@ -64,6 +68,25 @@ class BonusDrawFlow : public test::FlowTest {
     for (const auto& row : rows)
       prizes.emplace_back(ItemName({row->Item.ItemID, row->Item.ItemSubID}), Format("x{0}", row->Item.ItemCount));
     return prizes;
+  }
+  // The pictures of a page's prizes, in the same order.
+  static std::vector<std::string> IconsOf(int32_t page) {
+    std::vector<std::pair<int32_t, std::string>> icons;
+    for (const auto& row : TFishBonusRewardHelper::Rows()) {
+      if (row->Id != page + 1) continue;
+      const auto item = ItemRow({row->Item.ItemID, row->Item.ItemSubID});
+      icons.emplace_back(row->SubId, item ? ItemIconPath(item->Icon) : "");
+    }
+    std::ranges::sort(icons);
+    std::vector<std::string> paths;
+    for (const auto& icon : icons) paths.push_back(icon.second);
+    return paths;
+  }
+  // A side of a card turned as given, whole turns aside.
+  static void ExpectTurned(const Node& side, Vec3 euler, std::string_view when) {
+    for (int axis = 0; axis < 3; ++axis)
+      EXPECT_NEAR(std::remainder(side.LocalEuler()[axis] - euler[axis], 360.0f), 0, 0.01f)
+          << side.Name() << " " << when << ", axis " << axis;
   }
   std::vector<std::pair<std::string, std::string>> CardTexts() const {
     std::vector<std::pair<std::string, std::string>> shown;
@@ -217,6 +240,7 @@ TEST_F(BonusDrawFlow, EachPageShowsItsOwnPrizesOnItsGrid) {
     Tap(Format("togCut{0}", page));
     Step();
     EXPECT_LT(Cards().front()->LocalScale().x, 1) << "the first card grows in on page " << page;
+    EXPECT_GE(Cards().front()->LocalScale().x, 0) << "from nothing, on page " << page;
     AwaitCardsGrown();
     EXPECT_EQ(CardTexts(), PrizesOf(page)) << "page " << page;
   }
@@ -260,6 +284,60 @@ TEST_F(BonusDrawFlow, ThePickedCardTurnsUpWhatTheServerGives) {
   AwaitScreen(enum_ui_type::AwardUI);
   EXPECT_EQ(card->Child("txtCount").Require<ui::Label>().Text(), "x4321");
   EXPECT_EQ(card->Child("txtName").Require<ui::Label>().Text(), ItemName(kDiamondItem));
+}
+
+// A card through a draw: face up with its prize's picture, face down for the shuffle, which takes it to the middle
+// of the grid and back three times in 1.8 s, and face up again when picked, its glow pulsing on and on.
+TEST_F(BonusDrawFlow, ACardTurnsDownShufflesThroughTheMiddleAndTurnsUpGlowing) {
+  OpenDraw(60'000, 5);
+  AwaitCardsGrown();
+  std::vector<std::string> icons;
+  for (const Ref<Node>& shown : Cards()) icons.push_back(shown->Child("imgIcon").Require<ui::Image>().Picture());
+  EXPECT_EQ(icons, IconsOf(2));
+  const Ref<Node> card = Cards()[0];
+  const Node& face = card->Child("rectCardFace");
+  const Node& back = card->Child("rectCardBack");
+  const Vec3 edge_on(0, 90, 0);
+  ExpectTurned(face, Vec3(0), "before the draw");
+  ExpectTurned(back, edge_on, "before the draw");
+
+  const Vec2 rest(card->LocalPosition());
+  Tap("btnStartAndCheck");
+  // Two turns of 0.3 s, then six legs of 0.3 s.
+  float nearest = std::numeric_limits<float>::max();
+  float shuffled_at = -1;
+  for (int frame = 1; frame <= 180; ++frame) {
+    Step();
+    nearest = std::min(nearest, glm::length(Vec2(card->LocalPosition())));
+    if (shuffled_at < 0 && card->Require<FishFreeDrawItem>().IsShuffled())
+      shuffled_at = static_cast<float>(frame) * kFrame;
+  }
+  EXPECT_NEAR(shuffled_at, 2.4f, 0.05f);
+  EXPECT_LT(nearest, 0.5f) << "the shuffle reaches the middle";
+  EXPECT_EQ(Vec2(card->LocalPosition()), rest);
+  ExpectTurned(face, edge_on, "face down");
+  ExpectTurned(back, Vec3(0), "face down");
+
+  Tap(*card);
+  const Node& glow = card->Child("rectCardFace").Child("imgAwardAni");
+  Await("the glow", [&] { return glow.ActiveSelf(); });
+  ExpectTurned(face, Vec3(0), "picked");
+  ExpectTurned(back, edge_on, "picked");
+  // It fades to 0.4 and shrinks from 1.05 in 0.5 s, and back again, over and over.
+  float faintest = 1;
+  float brightest_again = 0;
+  float largest_again = 0;
+  for (int frame = 1; frame <= 72; ++frame) {
+    Step();
+    if (frame <= 33) faintest = std::min(faintest, glow.Alpha());
+    if (frame >= 48) {
+      brightest_again = std::max(brightest_again, glow.Alpha());
+      largest_again = std::max(largest_again, glow.LocalScale().x);
+    }
+  }
+  EXPECT_LT(faintest, 0.45f);
+  EXPECT_GT(brightest_again, 0.9f);
+  EXPECT_GT(largest_again, 1.04f);
 }
 
 // The prize of a draw whose screen was closed before the reply reaches the next screen, which was not asked: it

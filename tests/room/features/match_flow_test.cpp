@@ -3,9 +3,13 @@
 // its result and again, with the day's free entries and the ones the server takes diamonds for; afterwards, back in
 // a normal room, the seat fires and its balance is the server's.
 #include <cmath>
+#include <vector>
 
 #include "account/game_player.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/item_table.h"
 #include "engine/screen.h"
+#include "engine/widgets/image.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/arena_ui.h"
@@ -150,6 +154,9 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   Await("the hall to close", [&] { return !IsOpen(enum_ui_type::ArenaUI); });
   Pass(1);
   EXPECT_EQ(Server().Received<kxproto::CLGTAccessServiceReq>().size(), access + (way.from_room ? 0 : 1));
+  if (!way.from_room) {
+    EXPECT_EQ(Server().Received<kxproto::CLGTAccessServiceReq>().back().group_id, 1) << "the fishing group";
+  }
   EXPECT_EQ(IsOpen(enum_ui_type::FishingCommonUI), way.from_room);
   if (way.from_room) {
     Tap("btnSportsCenter");
@@ -172,6 +179,15 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   // No match runs, so the info screen opens without a tap, from the ranking.
   AwaitRoom(room_ui);
   EXPECT_EQ(Sys().room_config_id, way.free ? kFreeRoom : kPrizeRoom);
+  // A match room is no door to the match hall, and has neither the draw, the gun's unlock and forge nor the warheads.
+  for (const char* name :
+       {"btnSportsCenter", "btnFreeDraw", "btnChouHuaFei", "rectGunForge", "btnUnlock", "btnBomb", "btnChoose"}) {
+    EXPECT_FALSE(Find(name).ActiveSelf()) << name;
+  }
+  // Any room of the match and any seat, without a password.
+  const auto entered = Server().Received<kxproto::CLFREnterGameWithPasswordReq>().back();
+  EXPECT_EQ(entered.config_id, Sys().room_config_id);
+  EXPECT_EQ((std::vector{entered.room_id, entered.seat_id, entered.password}), (std::vector{-1, -1, -1}));
   EXPECT_EQ(Hall().match_type, way.free ? 1 : 2);
   AwaitScreen(info_ui);
   EXPECT_EQ(Server().Received<kxproto::CLFMMatchRankReq>().back().match_type, way.free ? 1 : 2);
@@ -184,6 +200,16 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   } else {
     EXPECT_EQ(Text(info + "/txtTips"), "每日首次积分超过1500赠  <color=#ffe10c>20</color>  ");
     EXPECT_EQ(Text(info + "/txtChampionRewardName"), "紫金弹头");
+    // The week's leader and the player's own week and day, as the hall holds them, and the champion's reward.
+    const ItemInfo& champion = TFishGlobalHelper::GetRow(1)->MatchTopWeekReward;
+    EXPECT_EQ(Text(info + "/txtChampionRewardAmount"), std::to_string(champion.ItemCount));
+    EXPECT_EQ(Find(info + "/imgChampionReward").Require<ui::Image>().Picture(),
+              ItemIconPath(ItemRow({champion.ItemID, champion.ItemSubID})->Icon));
+    EXPECT_EQ(Text(info + "/txtWeekIntegral"), std::to_string(Hall().top_week_integral));
+    EXPECT_EQ(Text(info + "/txtWeekPlayerName"), Hall().top_week_nickname);
+    EXPECT_EQ(Text(info + "/txtWeekScore"), std::to_string(Hall().reward_my_week_integral));
+    EXPECT_EQ(Text(info + "/txtDayScore"), std::to_string(Hall().reward_my_day_integral));
+    EXPECT_EQ(Text(info + "/txtDayRank"), "暂未入榜") << "no place yet today";
   }
 
   // The rules come and go and come back with their lines.

@@ -1,17 +1,22 @@
 // The treasure game as the player meets it: the own catch of the treasure crab, the foreshow, the ready banner, forty
 // seconds of shooting at the falling objects, the server's result; and a game closed early, which celebrates
 // nothing and gives the room its seat back.
+#include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "base/object.h"
+#include "content/assets/object_pool_manager.h"
 #include "content/tables/fish_tables.h"
 #include "engine/screen.h"
+#include "engine/template.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
+#include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/agate_main_ui.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
@@ -19,9 +24,12 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/treasure.h"
+#include "room/features/agate_bullet.h"
 #include "room/features/agate_enemy.h"
 #include "room/features/agate_main_ui.h"
+#include "room/features/register.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/heading.h"
 #include "room/scene/bullet_spawn.h"
 #include "room/scene/fish_base.h"
 #include "room/scene/fish_spawn.h"
@@ -29,8 +37,10 @@
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/features/treasure.h"
 #include "sandbox/sandbox.h"
+#include "tests/harness/engine/engine_test.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/room/features/seat_checks.h"
+#include "tests/support/folders.h"
 
 namespace coral {
 namespace {
@@ -91,15 +101,51 @@ TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) 
   EXPECT_EQ(Text("AgateMain/Time/Text"), "40<size=20>秒</size>");
   EXPECT_EQ(Text("AgateMain/Score/Text"), "0<size=30>倍</size>");
   EXPECT_EQ(Text("AgateMain/PlayerInfos/Name"), Player().nick_name);
+  const auto flying = [&] {
+    std::vector<Ref<Node>> shots;
+    for (const Ref<Node>& shot : game.EffectLayer().Children()) {
+      if (shot->ActiveSelf() && shot->Get<AgateBullet>()) shots.push_back(shot);
+    }
+    return shots;
+  };
   Pass(5.2);
   EXPECT_TRUE(Shown("AgateReadyUI"));
   EXPECT_FALSE(game.IsCanFire());
+  EXPECT_TRUE(flying().empty()) << "nothing fires under the banner";
   Screenshot("AgateMainUI_ready");
   Pass(3);
   EXPECT_TRUE(game.IsCanFire());
 
-  // Sweep the aim across the sea while the objects fall.
+  // Held at one place, the cannon turns to the touch and fires at the room's rate, each shot of the own cannon's
+  // kind, at its own size, from the muzzle along the cannon's heading.
   const Vec2 size = screen::Size();
+  Node& cannon = Find("AgateMain/fishingSiteSelf_Agate/rotate").ChildAt(0);
+  const Vec2 touch(size.x * 0.7f, size.y * 0.3f);
+  Press(touch);
+  const double every = 1 / std::max(1.0, std::floor(Sys().normal_bullet_shoot_rate));
+  std::vector<double> fired_at;
+  // The shots in flight before, and those of the last frame: a shot back from its pool is new again.
+  std::set<const Node*> before;
+  for (const Ref<Node>& shot : flying()) before.insert(shot.Get());
+  for (int frame = 1; frame <= 150; ++frame) {
+    Step();
+    std::set<const Node*> now;
+    for (const Ref<Node>& shot : flying()) {
+      now.insert(shot.Get());
+      if (before.contains(shot.Get())) continue;
+      fired_at.push_back(frame / 60.0);
+      EXPECT_EQ(shot->Name(), Format("AgateBullet_{0:d2}(Clone)", Room().Playerself()->canno_id - 1));
+      EXPECT_FLOAT_EQ(shot->LocalScale().x, 1);
+      EXPECT_NEAR(std::remainder(shot->Angle() - cannon.Angle(), 360.0f), 0, 0.01) << "along the cannon";
+    }
+    before = std::move(now);
+  }
+  const float aim = static_cast<float>(CannonAim(screen::FromWorld(Vec2(cannon.Position())), touch));
+  EXPECT_NEAR(std::remainder(cannon.Angle() - (aim - 90), 360.0f), 0, 0.01) << "turned to the touch";
+  ASSERT_GE(fired_at.size(), 2u);
+  for (size_t i = 1; i < fired_at.size(); ++i) EXPECT_NEAR(fired_at[i] - fired_at[i - 1], every, 1.5 / 60) << i;
+
+  // Sweep the aim across the sea while the objects fall.
   Press(Vec2(size.x / 2, size.y * 0.6f));
   for (int second = 0; second < 39 && game.CurTime() > 0; ++second) {
     for (int frame = 0; frame < 60; ++frame) {
@@ -328,6 +374,55 @@ TEST_P(TreasureClosedEarly, CelebratesNothingAndTheSeatFiresAgain) {
 
 INSTANTIATE_TEST_SUITE_P(ByButtonAndBackKey, TreasureClosedEarly, testing::Bool(),
                          [](const auto& info) { return info.param ? "BackKey" : "CloseButton"; });
+
+// A shot of the treasure game on the bare engine: it flies straight at the game's speed, turned to its heading, from
+// where it was fired to the edge of the game's field, and goes back to its pool there; fired again it flies afresh.
+class AgateBullets : public test::EngineTest {
+ public:
+  AgateBullets() {
+    RegisterRoomFeatures();
+    Sys().agate_bullet_speed_rate = 1;
+    Sys().penetrate_bullet_speed_rate = 0.5;
+  }
+  void TearDown() override {
+    Sys().agate_bullet_speed_rate = kGameSpeed;
+    Sys().penetrate_bullet_speed_rate = 1;
+  }
+  static constexpr double kGameSpeed = 0.6;
+};
+
+TEST_F(AgateBullets, FlyStraightAtTheirSpeedToTheFieldsEdgeAndGoThere) {
+  Node& layer = Make("Item {}");
+  const TemplatePtr source =
+      Template::Load((test::SourceFolder() / "assets/hall/AgateBullet/AgateBullet_00.qml").string());
+  ASSERT_TRUE(source);
+  // From 400 below the middle at 500 units a second: at 60° it reaches the top (540 above the middle) after
+  // 940 / (500 × sin 60°) = 2.17 s, at 10° the right side (960 right of the middle) after 960 / (500 × cos 10°) = 1.95
+  // s.
+  const struct {
+    float angle;
+    double flight;
+  } shots[] = {{60, 2.171}, {10, 1.950}, {60, 2.171}};
+  for (const auto& shot : shots) {
+    const Ref<Node> node = Pools().Spawn(source, layer);
+    ASSERT_TRUE(node);
+    node->GetOrAdd<AgateBullet>().InitBullet(0, -400, shot.angle);
+    const Vec2 heading(std::cos(glm::radians(shot.angle)), std::sin(glm::radians(shot.angle)));
+    Pass(0.5);
+    EXPECT_LT(glm::distance(Vec2(node->LocalPosition()), Vec2(0, -400) + 250.0f * heading), 3) << shot.angle;
+    EXPECT_NEAR(std::remainder(node->LocalEuler().z - (shot.angle - 90), 360.0f), 0, 0.01)
+        << "its nose along its heading, " << shot.angle;
+    // A tenth of a second before the edge, within a frame's flight of where it should be.
+    Pass(shot.flight - 0.6);
+    ASSERT_TRUE(node->ActiveSelf()) << shot.angle;
+    EXPECT_LT(glm::distance(Vec2(node->LocalPosition()),
+                            Vec2(0, -400) + 500.0f * static_cast<float>(shot.flight - 0.1) * heading),
+              9)
+        << shot.angle;
+    Pass(0.15);
+    EXPECT_FALSE(node->ActiveSelf()) << "gone at the edge, " << shot.angle;
+  }
+}
 
 }  // namespace
 }  // namespace coral

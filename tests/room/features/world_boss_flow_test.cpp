@@ -6,13 +6,18 @@
 
 #include "account/game_player.h"
 #include "base/object.h"
+#include "content/tables/fish_tables.h"
+#include "content/tables/item_table.h"
 #include "engine/screen.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/world_boss_order_ui.h"
 #include "framework/core/ui_types/world_boss_rank_ui.h"
 #include "framework/core/ui_types/world_boss_result_ui.h"
+#include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/shooting.h"
@@ -82,6 +87,10 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
 
   AwaitScreen(enum_ui_type::WorldBossOrderUI);
   EXPECT_EQ(Text("WorldBossOrderUI/TextTime"), WorldBossOrderUI::CountDownText(Room().GetNextBossTime()));
+  const std::string at_first = Text("WorldBossOrderUI/TextTime");
+  Pass(2);
+  EXPECT_NE(Text("WorldBossOrderUI/TextTime"), at_first) << "it counts down while open";
+  EXPECT_EQ(Text("WorldBossOrderUI/TextTime"), WorldBossOrderUI::CountDownText(Room().GetNextBossTime()));
   for (int boss = 1; boss <= 3; ++boss) EXPECT_EQ(Shown(Format("BossIcon/Boss{0}", boss)), boss == next) << boss;
   EXPECT_EQ(Text("TextBossDesc/Desc1"), "世界BOSS现身后，所有炮手可以合力攻击，先打破它的护盾才能将它捕获。");
   EXPECT_FALSE(Text("TextBossDesc/Desc3").empty()) << "the room's own schedule";
@@ -91,7 +100,7 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
   for (int i = 0; i < 8; ++i) {
     const sandbox::Account& who = *Server().GetRoster().Bystanders().at(static_cast<size_t>(i));
     ranking.rank_rows.push_back(
-        {.user_id = who.user_id, .nickname = who.nickname, .head = who.head, .rank_value = 900'000 - 70'000 * i});
+        {.user_id = who.user_id, .nickname = who.nickname, .head = who.head, .rank_value = 901'234 - 70'000 * i});
   }
   ranking.killer_user_id = ranking.rank_rows.front().user_id;
   Server().Answer<kxproto::CLFRBossRankReq>(ranking);
@@ -112,7 +121,35 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
   EXPECT_FALSE(rows[3]->Child("imgRank").ActiveSelf());
   EXPECT_EQ(TextOf(rows[3], "txtRank"), "4");
   EXPECT_EQ(TextOf(rows[3], "txtAddition"), "1倍");
-  EXPECT_EQ(TextOf(rows[0], "txtGold"), "90万");
+  EXPECT_EQ(TextOf(rows[0], "txtGold"), "90.12万");
+  // The first three wear their place's flag; the killer's addition is yellow, the others' white.
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(rows[i]->Child("imgRank").ActiveSelf()) << i;
+    EXPECT_EQ(rows[i]->Child("imgRank").Require<ui::Image>().Picture(), Format("UI/Icon/Rank/flag_{0}", i + 1)) << i;
+  }
+  const auto expect_colour = [](const Ref<Node>& row, glm::vec4 colour) {
+    const Color shown = row->Child("txtAddition").Require<ui::Label>().GetColor();
+    EXPECT_LT(glm::distance(glm::vec4(shown.r, shown.g, shown.b, shown.a), colour), 0.01f);
+  };
+  expect_colour(rows[0], {1, 0.922f, 0.016f, 1});
+  expect_colour(rows[1], {1, 1, 1, 1});
+  // Each shows its player's name and head, and the places the boss rewards their reward.
+  const auto boss = TFishBossHelper::GetRow(1);
+  ASSERT_TRUE(boss);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& who = ranking.rank_rows[i];
+    EXPECT_EQ(TextOf(rows[i], "txtName"), who.nickname) << i;
+    EXPECT_EQ(rows[i]->Child("imgHead").Require<ui::Image>().Picture(), HeadIconPath(who.head)) << i;
+    const bool rewarded = i < boss->BossRankRewardArray.size();
+    EXPECT_EQ(rows[i]->Child("imgAward").ActiveSelf(), rewarded) << i;
+    EXPECT_EQ(rows[i]->Child("txtAward").ActiveSelf(), rewarded) << i;
+    if (!rewarded) continue;
+    const ItemInfo& reward = boss->BossRankRewardArray[i];
+    const auto item = ItemRow({reward.ItemID, reward.ItemSubID});
+    ASSERT_TRUE(item) << i;
+    EXPECT_EQ(rows[i]->Child("imgAward").Require<ui::Image>().Picture(), ItemIconPath(item->Icon)) << i;
+    EXPECT_EQ(TextOf(rows[i], "txtAward"), Format("X{0}", reward.ItemCount)) << i;
+  }
 
   // Dragged up to its end, the list shows the last places, past those rewarded.
   Drag(*Find("WorldBossRankUI/content").Parent(), Vec2(0, 900));
@@ -121,6 +158,23 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
   ASSERT_FALSE(last.empty());
   EXPECT_EQ(TextOf(last.back(), "txtRank"), "8");
   EXPECT_FALSE(last.back()->Child("imgAward").ActiveSelf()) << "five places are rewarded";
+}
+
+// A boss that comes while the schedule is open takes the count down's place.
+TEST_F(WorldBossFlow, TheScheduleShowsTheBossThatComesWithoutACountDown) {
+  ToRoom();
+  AwaitShown("btnWorldBoss");
+  Pass(1);
+  Tap("btnWorldBoss");
+  AwaitScreen(enum_ui_type::WorldBossOrderUI);
+  EXPECT_TRUE(Shown("WorldBossOrderUI/TextTime"));
+  const auto now = static_cast<uint64_t>(Server().NowMs());
+  Server().Push(kxproto::CLFRBossAppearNtf{
+      .boss_info = {.config_id = 2, .start_time = now, .stop_time = now + 180'000, .left_blood = 100}});
+  Await("the boss", [&] { return Room().GetBoss() != nullptr; });
+  Step();
+  EXPECT_FALSE(Shown("WorldBossOrderUI/TextTime"));
+  for (int boss = 1; boss <= 3; ++boss) EXPECT_EQ(Shown(Format("BossIcon/Boss{0}", boss)), boss == 2) << boss;
 }
 
 TEST_F(WorldBossFlow, AKillThatPaysShowsTheResultAndOneThatDoesNotTheRanking) {
@@ -273,12 +327,16 @@ TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSea
 TEST(WorldBossTexts, CountDownAndPayout) {
   EXPECT_EQ(WorldBossOrderUI::CountDownText(((7 * 60 + 5) * 60 + 30) * 1000), "07:05:30");
   EXPECT_EQ(WorldBossOrderUI::CountDownText(0), "00:00:00");
+  EXPECT_EQ(WorldBossOrderUI::CountDownText(((9 * 60 + 9) * 60 + 10) * 1000), "09:09:10");
+  EXPECT_EQ(WorldBossOrderUI::CountDownText(((10 * 60 + 10) * 60 + 9) * 1000), "10:10:09");
   EXPECT_EQ(WorldBossOrderUI::CountDownText(-5000), "00:00:00");
   EXPECT_EQ(WorldBossOrderUI::CountDownText(int64_t{26} * 3600 * 1000), "02:00:00") << "whole days are not shown";
   EXPECT_EQ(WorldBossResultUI::GoldText(100, {}, 7, 5000), "100x50x1=5000");
   EXPECT_EQ(WorldBossResultUI::GoldText(100, {2, 1.5}, 2, 300'000), "100x2000x1.5=30万");
   EXPECT_EQ(WorldBossResultUI::GoldText(0, {}, 1, 5000), "0x0x1=5000");
   EXPECT_EQ(WorldBossRankItemCtrl::AdditionText({2, 1.5}, 3), "1倍");
+  EXPECT_EQ(WorldBossRankItemCtrl::AdditionText({2, 1.5}, 2), "1.5倍");
+  EXPECT_EQ(WorldBossRankItemCtrl::AdditionText({2, 1.5}, 0), "1倍");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "content/tables/room_tables.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
+#include "net/protocol/frame.h"
 #include "net/protocol/room/room_records.h"
+#include "room/model/client_fishing_room_responser.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_outside.h"
@@ -210,17 +212,29 @@ class RoomTest : public ::testing::Test {
     module_->Update(static_cast<float>(seconds));
   }
   uint64_t Now() const { return time_helper::GetServerTimestamp(); }
+  // A notice as the server sends it: written into a frame and read by the room's dispatcher, which hands it to the
+  // controller.
+  template <class Notice>
+  void Hear(const Notice& notice) {
+    const std::vector<uint8_t> frame = EncodeFrame(notice);
+    BinaryReader reader = FrameReader(frame);
+    SharedMessage read;
+    ASSERT_TRUE(responser_->ProcessPackage(reader, nullptr, read)) << MessageType::Of<Notice>().Name();
+    ASSERT_TRUE(read) << MessageType::Of<Notice>().Name();
+  }
 
   // Made once the tables are there.
   std::shared_ptr<FishingRoomModule> module_;
-  std::unique_ptr<FishingRoomController> owned_controller_;
+  std::shared_ptr<FishingRoomController> owned_controller_;
   FishingRoomController& controller_ = Controller();
+  std::shared_ptr<ClientFishingRoomResponser> responser_ =
+      std::make_shared<ClientFishingRoomResponser>(owned_controller_);
 
  private:
   FishingRoomController& Controller() {
     LoadTables();
     module_ = std::make_shared<FishingRoomModule>();
-    owned_controller_ = std::make_unique<FishingRoomController>(module_);
+    owned_controller_ = std::make_shared<FishingRoomController>(module_);
     return *owned_controller_;
   }
 };

@@ -13,9 +13,12 @@
 #include "framework/ui/game_controller.h"
 #include "net/net_connect_state.h"
 #include "net/net_events.h"
+#include "net/protocol/room/boss.h"
+#include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
 #include "net/protocol/room/login_reply.h"
 #include "net/protocol/room/shooting.h"
+#include "net/protocol/room/weapons.h"
 #include "platform/scrambler.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_controller.h"
@@ -159,6 +162,24 @@ class RoomAgainstTheSandbox : public test::FlowTest {
 
   std::shared_ptr<Outside> outside_ = std::make_shared<Outside>();
 };
+
+// The room's own requests reach the server as the room sends them, and the own user is the profile's, or none before
+// the sign-in.
+TEST_F(RoomAgainstTheSandbox, TheRoomsRequestsReachTheServer) {
+  EXPECT_EQ(outside_->OwnUserId(), 0) << "no one has signed in";
+  SignIn();
+  EXPECT_EQ(outside_->OwnUserId(), Player().user_id);
+  EnterRoom();
+  RoomServices& services = outside_->real;
+  services.SendWarheadBoomReq();
+  services.SendBossNextAppearTimeReq();
+  services.SendBossRankReq();
+  services.SendRoomUserCountSummaryReq();
+  Await("the warhead's blast", [&] { return !Server().Received<CLFRWarheadBoomReq>().empty(); });
+  Await("the boss's next time", [&] { return !Server().Received<CLFRBossNextAppearTimeReq>().empty(); });
+  Await("the boss's ranking", [&] { return !Server().Received<CLFRBossRankReq>().empty(); });
+  Await("the rooms' counts", [&] { return !Server().Received<CLFMRoomUserCountSummaryReq>().empty(); });
+}
 
 TEST_F(RoomAgainstTheSandbox, AfterTwoThousandShotsTheProfileHoldsTheServersGold) {
   SignIn();

@@ -1093,7 +1093,7 @@ TEST_F(RoomTest, AnotherSeatsShotIsSeenFromEachSide) {
   shot.seat_id = 2;
   shot.bullet_id = 77;
   shot.angle = 60;
-  controller_.ProcessShootNtf(shot);
+  Hear<kxproto::CLFRShootNtf>(shot);
   ASSERT_TRUE(module_->GetBulletById(77));
   EXPECT_EQ(module_->GetBulletById(77)->PathNodes().front().angle, 240);
 }
@@ -1134,7 +1134,7 @@ TEST_F(RoomTest, AnotherSeatsShotsLeaveTheirCannonsAndTurnTheSeat) {
   const std::vector<Case> cases = {
       {"one shot",
        [&] {
-         controller_.ProcessShootNtf({.seat_id = 2, .bullet_id = 11, .angle = 60, .lock_fish = 5, .multiple = 3});
+         Hear<kxproto::CLFRShootNtf>({.seat_id = 2, .bullet_id = 11, .angle = 60, .lock_fish = 5, .multiple = 3});
        },
        {"turn 60@5", "bullet"},
        {0},
@@ -1143,7 +1143,7 @@ TEST_F(RoomTest, AnotherSeatsShotsLeaveTheirCannonsAndTurnTheSeat) {
        3},
       {"a burst",
        [&] {
-         controller_.ProcessMultiShootNtf(
+         Hear<kxproto::CLFRMultiShootNtf>(
              {.seat_id = 2, .bullet_len = 2, .bullet_array = {{21, 70, 5}, {22, 80, 0}}, .multiple = 3});
        },
        {"bullet", "bullet", "turn 70@5 80@0"},
@@ -1152,7 +1152,7 @@ TEST_F(RoomTest, AnotherSeatsShotsLeaveTheirCannonsAndTurnTheSeat) {
        false,
        6},
       {"one piercing shot",
-       [&] { controller_.ProcessAcrossShootNtf({.seat_id = 2, .bullet_id = 31, .angle = 90, .multiple = 3}); },
+       [&] { Hear<kxproto::CLFRAcrossShootNtf>({.seat_id = 2, .bullet_id = 31, .angle = 90, .multiple = 3}); },
        {"turn 90@0", "bullet"},
        {0},
        {0},
@@ -1160,7 +1160,7 @@ TEST_F(RoomTest, AnotherSeatsShotsLeaveTheirCannonsAndTurnTheSeat) {
        0},
       {"a piercing burst",
        [&] {
-         controller_.ProcessAcrossMultiShootNtf(
+         Hear<kxproto::CLFRAcrossMultiShootNtf>(
              {.seat_id = 2, .bullet_len = 3, .bullet_array = {{41, 100}, {42, 110}, {43, 120}}, .multiple = 3});
        },
        {"bullet", "bullet", "bullet", "turn 100@0 110@0 120@0"},
@@ -1204,7 +1204,7 @@ TEST_F(RoomTest, EachBulletIdFindsItsOwnBulletWhileTheyAreRenumberedAndASeatLeav
     shot.seat_id = 2;
     shot.bullet_id = id;
     shot.angle = 60;
-    controller_.ProcessShootNtf(shot);
+    Hear<kxproto::CLFRShootNtf>(shot);
   }
   for (const auto& [bullet, id] : {std::pair{second, 30}, std::pair{first, 5}}) {
     kxproto::CLFRShootAck reply{};
@@ -1236,7 +1236,7 @@ TEST_F(RoomTest, ServerNumbersAtTheirEndsStopThereAtARealSeat) {
   module_->AddPlayer(std::make_shared<RoomPlayer>(own));
   Seat(2, 2'000'000);
   // A match joined from the lowest points starts from 0.
-  controller_.ProcessJoinMatchNtf({.seat_id = 0, .left_gun_num = 5});
+  Hear<kxproto::CLFRJoinMatchNtf>({.seat_id = 0, .left_gun_num = 5});
   EXPECT_EQ(module_->Playerself()->game_integral, 0);
   EXPECT_EQ(module_->Playerself()->bullets_left, 5);
 
@@ -1251,7 +1251,7 @@ TEST_F(RoomTest, ServerNumbersAtTheirEndsStopThereAtARealSeat) {
   shot.bullet_id = 78;
   shot.angle = 90;
   shot.lock_fish = kLeast;
-  controller_.ProcessShootNtf(shot);
+  Hear<kxproto::CLFRShootNtf>(shot);
   const auto bullet = module_->GetBulletById(78);
   ASSERT_TRUE(bullet);
   EXPECT_EQ(bullet->LockFishId(), 0);
@@ -1390,7 +1390,7 @@ TEST_F(RoomTest, ABossWithoutACycleIsSkippedAndAKillAfterItsTimeKnowsIt) {
     for (const auto& [key, value] : message.Parameters())
       if (key == "Id") killed = value.AsInt();
   });
-  controller_.ProcessBossKilledNtf({});
+  Hear<kxproto::CLFRBossKilledNtf>({});
   EXPECT_EQ(killed, 1);
   Bus().RemoveListeners(listener);
 }

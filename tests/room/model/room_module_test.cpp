@@ -218,8 +218,8 @@ TEST_F(RoomModule, ALeavingPlayerTakesWhatIsOwedAndTheirBullets) {
                                   [&](const PlayerJoined& e) { seen.push_back(Format("in {0}", e.Player->user_id)); });
   Bus().AddListener<PlayerLeft>(listener,
                                 [&](const PlayerLeft& e) { seen.push_back(Format("out {0}", e.Player->user_id)); });
-  controller_.ProcessShootNtf({.seat_id = 2, .bullet_id = 70, .angle = 60});
-  controller_.ProcessHitNtf({.seat_id = 2, .fish_id = 4, .is_boom = 1, .currency_delta = 300});
+  Hear<kxproto::CLFRShootNtf>({.seat_id = 2, .bullet_id = 70, .angle = 60});
+  Hear<kxproto::CLFRHitNtf>({.seat_id = 2, .fish_id = 4, .is_boom = 1, .currency_delta = 300});
   const RoomPlayerPtr other = module_->GetPlayerBySeatId(2);
   EXPECT_EQ(module_->OwedTo(*other).gold, 300);
 

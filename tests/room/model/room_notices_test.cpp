@@ -12,6 +12,7 @@
 #include "net/protocol/platform/items.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/drill_and_laser.h"
+#include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/match_over.h"
@@ -52,22 +53,23 @@ TEST_F(RoomNotices, TheServersRemovalCreditsOnlyTheOwnSeatsWinToTheProfile) {
   const auto removal = [](int32_t seat, int32_t fish, int64_t delta) {
     kxproto::CLFRFishRemoveNtf notice{};
     notice.seat_id = seat;
+    notice.len = 1;
     notice.fish_ids = {fish};
     notice.delta = delta;
     return notice;
   };
-  controller_.ProcessFishRemoveNtf(removal(0, 4, 80));
+  Hear<kxproto::CLFRFishRemoveNtf>(removal(0, 4, 80));
   EXPECT_EQ(ledger_.Take(), std::vector<std::string>{"gold 80 shown"});
   EXPECT_EQ(log_.Take(), (std::vector<std::string>{"removed 4 by 1000001 for 80", "fish 4 taken by 0 for 0"}));
-  controller_.ProcessFishRemoveNtf(removal(2, 5, 90));
+  Hear<kxproto::CLFRFishRemoveNtf>(removal(2, 5, 90));
   EXPECT_TRUE(ledger_.Take().empty());
   EXPECT_EQ(log_.Take(), (std::vector<std::string>{"removed 5 by 2000000 for 90", "fish 5 taken by 0 for 0"}));
-  controller_.ProcessFishRemoveNtf(removal(3, 6, 90));
+  Hear<kxproto::CLFRFishRemoveNtf>(removal(3, 6, 90));
   EXPECT_EQ(log_.Take(), (std::vector<std::string>{"removed 6 by 0 for 90", "fish 6 taken by 0 for 0"}));
   EXPECT_FALSE(module_->GetFishById(4) || module_->GetFishById(5) || module_->GetFishById(6));
   module_->RemovePlayerBySeat(0);
   BornFish(7);
-  controller_.ProcessFishRemoveNtf(removal(3, 7, 90));
+  Hear<kxproto::CLFRFishRemoveNtf>(removal(3, 7, 90));
   EXPECT_FALSE(module_->GetFishById(7));
   EXPECT_TRUE(ledger_.Take().empty());
 }
@@ -81,7 +83,7 @@ TEST_F(RoomNotices, AChangeOfPaceReachesTheFishBornOrNot) {
     kxproto::CLFRFishTimeRateChangeNtf notice{};
     notice.fish_id = fish;
     notice.rate = {.time = Now(), .duration = 2000, .rate = 0, .reason = 2};
-    controller_.ProcessFishTimeRateChangeNtf(notice);
+    Hear<kxproto::CLFRFishTimeRateChangeNtf>(notice);
   };
   freeze(4);
   freeze(5);
@@ -190,8 +192,9 @@ TEST_F(RoomNotices, AnotherSeatsLaserTurnsItsCannonAndTakesItsFish) {
   shot.angle = 75;
   shot.boom_array = {{.fish_id = 4, .currency_delta = 100, .diamond_delta = 1},
                      {.fish_id = 40, .currency_delta = 50, .diamond_delta = 2}};
+  shot.boom_length = 2;
   const int64_t diamonds = Other()->diamond;
-  controller_.ProcessEnergyShootNtf(shot);
+  Hear<kxproto::CLFREnergyShootNtf>(shot);
   EXPECT_EQ(seen, (std::vector<std::string>{"turn 75@0", "laser of 2000000 at 75"}));
   EXPECT_EQ(log_.Take(), std::vector<std::string>{"fish 4 taken by 2000000 for 100"});
   EXPECT_EQ(Other()->diamond, diamonds + 3);
@@ -200,7 +203,7 @@ TEST_F(RoomNotices, AnotherSeatsLaserTurnsItsCannonAndTakesItsFish) {
 
   seen.clear();
   shot.seat_id = 3;
-  controller_.ProcessEnergyShootNtf(shot);
+  Hear<kxproto::CLFREnergyShootNtf>(shot);
   EXPECT_TRUE(seen.empty());
   Bus().RemoveListeners(listener);
 }
@@ -209,11 +212,11 @@ TEST_F(RoomNotices, AnotherSeatsLaserTurnsItsCannonAndTakesItsFish) {
 // nothing.
 TEST_F(RoomNotices, ASeatsNoticesChangeThatSeatsPlayer) {
   for (const int32_t seat : {2, 3}) {
-    controller_.ProcessGunValueChangeNtf({.seat_id = seat, .gun_value = 40});
-    controller_.ProcessGunSwitchNtf({.seat_id = seat, .gun_id = 6});
-    controller_.ProcessSeatResourceChangedNtf({.seat_id = seat, .diamond_delta = 4, .currency_delta = -200});
-    controller_.ProcessSeatItemUsedNtf({.seat_id = seat, .item = {.item_id = 3, .item_sub_id = 2, .item_count = 1}});
-    controller_.ProcessSeatBombLockNtf({.seat_id = seat, .item_id = 3, .item_sub_id = 2, .item_count = 1});
+    Hear<kxproto::CLFRGunValueChangeNtf>({.seat_id = seat, .gun_value = 40});
+    Hear<kxproto::CLFRGunSwitchNtf>({.seat_id = seat, .gun_id = 6});
+    Hear<kxproto::CLFRSeatResourceChangedNtf>({.seat_id = seat, .diamond_delta = 4, .currency_delta = -200});
+    Hear<kxproto::CLFRSeatItemUsedNtf>({.seat_id = seat, .item = {.item_id = 3, .item_sub_id = 2, .item_count = 1}});
+    Hear<kxproto::CLFRWarheadLockNtf>({.seat_id = seat, .item_id = 3, .item_sub_id = 2, .item_count = 1});
   }
   EXPECT_EQ(Other()->gun_value, 40);
   EXPECT_EQ(Other()->canno_id, 6);
@@ -226,23 +229,50 @@ TEST_F(RoomNotices, ASeatsNoticesChangeThatSeatsPlayer) {
   EXPECT_TRUE(ledger_.Take().empty());
 }
 
+// The server's word of who sits down and leaves, of a fish summoned, of a tide's sea and of the boss's coming and
+// blood reaches the room as it is sent.
+TEST_F(RoomNotices, TheSeatsTheSeaAndTheBossAreAsTheServerTellsThem) {
+  kxproto::CLFRPlayerJoinNtf join{};
+  join.player.user_id = 3'000'000;
+  join.player.seat_id = 1;
+  join.player.currency = 600;
+  Hear(join);
+  ASSERT_TRUE(module_->GetPlayerBySeatId(1));
+  EXPECT_EQ(module_->GetPlayerBySeatId(1)->user_id, 3'000'000);
+  Hear<kxproto::CLFRPlayerLeaveNtf>({.seat_id = 1});
+  EXPECT_FALSE(module_->GetPlayerBySeatId(1));
+  EXPECT_TRUE(module_->GetPlayerBySeatId(2)) << "another seat stays";
+
+  Hear<kxproto::CLFRFishSummonNtf>({.seat_id = 0, .fish = Fish(9, 1, Now(), Now() + 100'000)});
+  Step(0.001);
+  EXPECT_TRUE(module_->GetFishById(9));
+  Hear<kxproto::CLFRFishTideStartNtf>({.background_id = 3, .duration = 20});
+  EXPECT_EQ(module_->FishBackgroudId(), 3);
+
+  Hear<kxproto::CLFRBossAppearNtf>(
+      {.boss_info = {.config_id = 1, .start_time = Now(), .stop_time = Now() + 100'000, .left_blood = 100}});
+  ASSERT_TRUE(module_->GetBoss());
+  Hear<kxproto::CLFRBossDefenceBloodChangedNtf>({.left_blood = 40});
+  EXPECT_EQ(module_->GetBoss()->Blood(), 40);
+}
+
 // The boss's death is told with what it gave, and the boss goes.
 TEST_F(RoomNotices, AKilledBossIsToldAndGoes) {
   BossAppears();
   log_.Take();
-  controller_.ProcessBossKilledNtf({.rank = 1, .gain_currency = 9000});
+  Hear<kxproto::CLFRBossKilledNtf>({.rank = 1, .gain_currency = 9000});
   EXPECT_EQ(log_.Take(), (std::vector<std::string>{"boss 1 killed for 9000", "boss 1 gone (0)"}));
   EXPECT_FALSE(module_->GetBoss());
-  controller_.ProcessBossKilledNtf({.rank = 1, .gain_currency = 9000});
+  Hear<kxproto::CLFRBossKilledNtf>({.rank = 1, .gain_currency = 9000});
   EXPECT_EQ(log_.Take(), std::vector<std::string>{"boss 1 killed for 9000"});
 }
 
 // Every wheel of the own seat credits its win to the profile as the room shows it; another seat's credits nothing.
 TEST_F(RoomNotices, EveryWheelOfTheOwnSeatCreditsTheProfile) {
   for (const int32_t seat : {0, 2}) {
-    controller_.ProcessShowWheel1Ntf({.seat_id = seat, .fish_config_id = 32, .delta = 100, .multiple = 10});
-    controller_.ProcessShowWheel2Ntf({.seat_id = seat, .fish_config_id = 34, .delta = 200, .multiple = 20});
-    controller_.ProcessShowWheel3Ntf({.seat_id = seat, .fish_config_id = 55, .delta = 300, .multiple = 30});
+    Hear<kxproto::CLFRShowWheel1Ntf>({.seat_id = seat, .fish_config_id = 32, .delta = 100, .multiple = 10});
+    Hear<kxproto::CLFRShowWheel2Ntf>({.seat_id = seat, .fish_config_id = 34, .delta = 200, .multiple = 20});
+    Hear<kxproto::CLFRShowWheel3Ntf>({.seat_id = seat, .fish_config_id = 55, .delta = 300, .multiple = 30});
   }
   EXPECT_EQ(ledger_.Take(), (std::vector<std::string>{"gold 100 shown", "gold 200 shown", "gold 300 shown"}));
 }
@@ -262,8 +292,9 @@ TEST_F(RoomNotices, AnotherSeatsHornWheelIsShown) {
     notice.seat_id = seat;
     notice.multiple = 12;
     notice.currency_delta = 1200;
+    notice.item_len = 1;
     notice.items = {{.item_id = 3, .item_sub_id = 2, .item_count = 4}};
-    controller_.ProcessHornWheelResultNtf(notice);
+    Hear<kxproto::CLFRHornWheelResultNtf>(notice);
   }
   EXPECT_EQ(shown, std::vector<std::string>{"seat 2 x12 +1200 3/2x4"});
   Bus().RemoveListeners(listener);
@@ -280,17 +311,17 @@ TEST_F(RoomNotices, TheTreasureGameOfEachSeat) {
     shown.push_back(Format("out {0} +{1} x{2}", event.Player->user_id, event.WinCurrency, event.Multiple));
   });
   for (const int32_t seat : {0, 2, 3}) {
-    controller_.ProcessTreasureGameAppearForOtherPlayerNtf({.seat_id = seat});
-    controller_.ProcessTreasureGameBalanceNtf({.seat_id = seat, .win_currency = 700, .multiple = 7});
+    Hear<kxproto::CLFRTreasureGameAppearForOtherPlayerNtf>({.seat_id = seat});
+    Hear<kxproto::CLFRTreasureGameBalanceNtf>({.seat_id = seat, .win_currency = 700, .multiple = 7});
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"in 2000000", "out 2000000 +700 x7"}));
   Bus().RemoveListeners(listener);
 
-  controller_.ProcessTreasureGameEnterNtf({.object_array = {1, 0, 1}});
+  Hear<kxproto::CLFRTreasureGameEnterNtf>({.object_length = 3, .object_array = {1, 0, 1}});
   ASSERT_TRUE(module_->GetTreasureObjectArr());
   EXPECT_EQ(*module_->GetTreasureObjectArr(), (std::vector<int8_t>{1, 0, 1}));
   controller_.InitRoomModule();
-  controller_.ProcessTreasureGameEnterNtf({.object_array = {1}});
+  Hear<kxproto::CLFRTreasureGameEnterNtf>({.object_length = 1, .object_array = {1}});
   EXPECT_FALSE(module_->GetTreasureObjectArr());
 }
 
@@ -320,7 +351,7 @@ TEST_F(RoomNotices, AMatchsEndOpensTheResultOfItsKind) {
     if (hall) hall->match_type = c.kind;
     outside_->opened.clear();
     module_->SetIsMatching(1);
-    controller_.ProcessMatchOverNtf({.integral = 100 + c.kind, .rank = 3});
+    Hear<kxproto::CLFRMatchOverNtf>({.integral = 100 + c.kind, .rank = 3});
     EXPECT_EQ(module_->IsMatching(), 0) << c.kind;
     EXPECT_EQ(module_->match_over_data->integral, 100 + c.kind) << c.kind;
     EXPECT_EQ(module_->match_finish_count, ++count) << c.kind;
@@ -330,11 +361,11 @@ TEST_F(RoomNotices, AMatchsEndOpensTheResultOfItsKind) {
 
 // The bonus pool's news reaches the hall.
 TEST_F(RoomNotices, TheBonusPoolReachesTheHall) {
-  controller_.ProcessBonusPoolChangedNtf({.bonus_pool = 5000, .bonus_count = 3});
+  Hear<kxproto::CLFRBonusPoolChangedNtf>({.bonus_pool = 5000, .bonus_count = 3});
   auto hall = std::make_shared<FishingMainModule>();
   hall->Load();
   EventCount changed(msg_type::ROOM_BONUS_POOL_CHANGED);
-  controller_.ProcessBonusPoolChangedNtf({.bonus_pool = 5000, .bonus_count = 3});
+  Hear<kxproto::CLFRBonusPoolChangedNtf>({.bonus_pool = 5000, .bonus_count = 3});
   EXPECT_EQ(changed.count, 1);
   hall->Release();
 }

@@ -458,13 +458,13 @@ TEST_F(RoomReplies, ARobotsLockIsKeptOnlyOnWhatItCanSee) {
     }
     scene_->visible_boss_parts = c.parts;
     locks.clear();
-    controller_.ProcessShootNtf({.seat_id = c.seat, .bullet_id = 100, .angle = 60, .lock_fish = c.lock});
+    Hear<kxproto::CLFRShootNtf>({.seat_id = c.seat, .bullet_id = 100, .angle = 60, .lock_fish = c.lock});
     EXPECT_EQ(locks, std::vector<int32_t>{c.aimed}) << c.name;
     module_->RemoveBullet(100, false);
   }
   // Without the scene a robot sees nothing.
   Service<RoomScene>::Connect(nullptr);
-  controller_.ProcessShootNtf({.seat_id = 1, .bullet_id = 101, .angle = 60, .lock_fish = 5});
+  Hear<kxproto::CLFRShootNtf>({.seat_id = 1, .bullet_id = 101, .angle = 60, .lock_fish = 5});
   EXPECT_EQ(locks, std::vector<int32_t>{0});
   Bus().RemoveListeners(listener);
 }
@@ -474,9 +474,9 @@ TEST_F(RoomReplies, AnotherSeatsShotsAreChargedToItsSeat) {
   Seat(0, kOwnUser);
   Seat(2, kOtherUser, 1000);
   const RoomPlayerPtr other = module_->GetPlayerBySeatId(2);
-  controller_.ProcessShootNtf({.seat_id = 2, .currency_delta = -30, .bullet_id = 11, .angle = 60});
+  Hear<kxproto::CLFRShootNtf>({.seat_id = 2, .currency_delta = -30, .bullet_id = 11, .angle = 60});
   EXPECT_EQ(other->currency, 970);
-  controller_.ProcessMultiShootNtf(
+  Hear<kxproto::CLFRMultiShootNtf>(
       {.seat_id = 2, .currency_delta = -60, .bullet_len = 2, .bullet_array = {{21, 70, 0}, {22, 80, 0}}});
   EXPECT_EQ(other->currency, 910);
   EXPECT_EQ(module_->RoomBulletMap().Values().size(), 3u);
@@ -503,7 +503,7 @@ TEST_F(RoomReplies, ABulletsTouchSendsItsHitAsItsOwnerAndKindSay) {
     return next_id;
   };
   const auto theirs = [&](int32_t seat) {
-    controller_.ProcessShootNtf({.seat_id = seat, .bullet_id = ++next_id, .angle = 60});
+    Hear<kxproto::CLFRShootNtf>({.seat_id = seat, .bullet_id = ++next_id, .angle = 60});
     return next_id;
   };
   const struct {
@@ -559,7 +559,7 @@ TEST_F(RoomReplies, BehindAnotherHumanTheRobotsHitsAreNotReported) {
   Seat(1, kRobotUser);
   Seat(2, kOwnUser);
   BornFish(4);
-  controller_.ProcessShootNtf({.seat_id = 1, .bullet_id = 100, .angle = 60});
+  Hear<kxproto::CLFRShootNtf>({.seat_id = 1, .bullet_id = 100, .angle = 60});
   controller_.ProcessHitLogic(100, 4);
   EXPECT_TRUE(outside_->sent.empty());
   EXPECT_FALSE(module_->GetBulletById(100));
@@ -663,15 +663,15 @@ TEST_F(RoomReplies, ABossHitPaysItsSeatWhileTheBossIsThere) {
     EXPECT_EQ(ledger_.Take(), (std::vector<std::string>{"gold -10 plain", "gold 300 shown"})) << c.name;
     EXPECT_EQ(log_.Take(), pays(kOwnUser)) << c.name;
 
-    controller_.ProcessBossHitNtf({.seat_id = 2, .is_boom = c.boom, .currency_delta = 300});
+    Hear<kxproto::CLFRBossHitNtf>({.seat_id = 2, .is_boom = c.boom, .currency_delta = 300});
     EXPECT_EQ(log_.Take(), pays(kOtherUser)) << c.name;
-    controller_.ProcessAcrossBossHitNtf({.seat_id = 2, .is_boom = c.boom, .win_currency = 300});
+    Hear<kxproto::CLFRAcrossBossHitNtf>({.seat_id = 2, .is_boom = c.boom, .win_currency = 300});
     EXPECT_EQ(log_.Take(), pays(kOtherUser)) << c.name;
   }
   BossAppears();
   controller_.ProcessBossHitAck({.errcode = 1, .is_boom = 1, .currency_delta = 300}, 501);
-  controller_.ProcessBossHitNtf({.seat_id = 3, .is_boom = 1, .currency_delta = 300});
-  controller_.ProcessAcrossBossHitNtf({.seat_id = 3, .is_boom = 1, .win_currency = 300});
+  Hear<kxproto::CLFRBossHitNtf>({.seat_id = 3, .is_boom = 1, .currency_delta = 300});
+  Hear<kxproto::CLFRAcrossBossHitNtf>({.seat_id = 3, .is_boom = 1, .win_currency = 300});
   EXPECT_TRUE(ledger_.Take().empty());
   EXPECT_TRUE(log_.Take().empty());
   EXPECT_EQ(outside_->toasts, std::vector<std::string>{"error"});
@@ -742,7 +742,7 @@ TEST_F(RoomReplies, AnotherSeatsHitsCountForThatSeat) {
     hit.is_boom = boom;
     hit.currency_delta = 50;
     hit.diamond_delta = 2;
-    controller_.ProcessHitNtf(hit);
+    Hear<kxproto::CLFRHitNtf>(hit);
     kxproto::CLFRAcrossHitNtf across{};
     across.seat_id = 2;
     across.fish_id = 5;
@@ -750,7 +750,7 @@ TEST_F(RoomReplies, AnotherSeatsHitsCountForThatSeat) {
     across.is_boom = boom;
     across.win_currency = 60;
     across.win_diamond = 3;
-    controller_.ProcessAcrossHitNtf(across);
+    Hear<kxproto::CLFRAcrossHitNtf>(across);
     EXPECT_EQ(other->diamond, diamonds + 5) << int{boom};
     EXPECT_EQ(other->currency, gold - 10) << int{boom};
     using Lines = std::vector<std::string>;
@@ -761,12 +761,12 @@ TEST_F(RoomReplies, AnotherSeatsHitsCountForThatSeat) {
   }
   // A catch on a fish that has left is the seat's at once.
   const int64_t gold = other->currency;
-  controller_.ProcessHitNtf({.seat_id = 2, .fish_id = 40, .is_boom = 1, .currency_delta = 50});
-  controller_.ProcessAcrossHitNtf({.seat_id = 2, .fish_id = 41, .is_boom = 1, .win_currency = 60});
+  Hear<kxproto::CLFRHitNtf>({.seat_id = 2, .fish_id = 40, .is_boom = 1, .currency_delta = 50});
+  Hear<kxproto::CLFRAcrossHitNtf>({.seat_id = 2, .fish_id = 41, .is_boom = 1, .win_currency = 60});
   EXPECT_EQ(other->currency, gold + 110);
   // An empty seat's hits are nobody's.
-  controller_.ProcessHitNtf({.seat_id = 3, .fish_id = 4, .is_boom = 1, .currency_delta = 50, .diamond_delta = 2});
-  controller_.ProcessAcrossHitNtf({.seat_id = 3, .fish_id = 4, .currency_delta = -10, .is_boom = 1});
+  Hear<kxproto::CLFRHitNtf>({.seat_id = 3, .fish_id = 4, .is_boom = 1, .currency_delta = 50, .diamond_delta = 2});
+  Hear<kxproto::CLFRAcrossHitNtf>({.seat_id = 3, .fish_id = 4, .currency_delta = -10, .is_boom = 1});
   EXPECT_TRUE(log_.Take().empty());
   EXPECT_TRUE(ledger_.Take().empty());
 }

@@ -40,7 +40,7 @@ class WheelHandlers : public RoomTest {
 
 TEST_F(WheelHandlers, AWheelOfTheOwnSeatCreditsItsWinOnceAndEverySeatsWheelIsShown) {
   const int64_t gold = outside_->profile->currency;
-  controller_.ProcessShowWheel1Ntf({.seat_id = 0, .fish_config_id = 32, .delta = 12'340, .multiple = 1234});
+  Hear<kxproto::CLFRShowWheel1Ntf>({.seat_id = 0, .fish_config_id = 32, .delta = 12'340, .multiple = 1234});
   EXPECT_EQ(outside_->profile->currency, gold + 12'340);
   ASSERT_EQ(heard, (std::vector<std::string>{std::string(msg_type::ROOM_FISH_WHEEL1)}));
   EXPECT_EQ(last["ConfigId"].AsInt(), 32);
@@ -49,18 +49,18 @@ TEST_F(WheelHandlers, AWheelOfTheOwnSeatCreditsItsWinOnceAndEverySeatsWheelIsSho
   EXPECT_EQ(last["Player"].AsShared<RoomPlayer>(), module_->Playerself());
 
   // Another seat's wheel credits nothing here; its win is beyond 32 bits and arrives whole.
-  controller_.ProcessShowWheel2Ntf(
+  Hear<kxproto::CLFRShowWheel2Ntf>(
       {.seat_id = 1, .fish_config_id = 34, .delta = 5'000'000'000, .multiple = 120, .degree = 15'000});
   EXPECT_EQ(outside_->profile->currency, gold + 12'340);
   EXPECT_EQ(last["Degree"].AsInt(), 15'000);
   EXPECT_EQ(last["DeltaCurrency"].AsInt64(), 5'000'000'000);
-  controller_.ProcessShowWheel3Ntf(
+  Hear<kxproto::CLFRShowWheel3Ntf>(
       {.seat_id = 1, .fish_config_id = 55, .delta = 4'250, .multiple = 425, .gun_value = 10});
   EXPECT_EQ(last["GunValue"].AsInt64(), 10);
   EXPECT_EQ(last["Player"].AsShared<RoomPlayer>(), module_->GetPlayerBySeatId(1));
 
   // A wheel at an empty seat is nobody's.
-  controller_.ProcessShowWheel1Ntf({.seat_id = 3, .delta = 100, .multiple = 10});
+  Hear<kxproto::CLFRShowWheel1Ntf>({.seat_id = 3, .delta = 100, .multiple = 10});
   EXPECT_EQ(heard.size(), 3u);
 }
 

@@ -865,22 +865,47 @@ TEST_F(OlderFish, ItsRemovalsAndItsNextShowing) {
   }
 }
 
+// The preview swims its path at its speed, a lap in 1 / speed seconds, nose first, drawn larger as it goes deeper,
+// at its own depth; the path's numbers are read three at a time, and a path given again starts a lap of its own.
 TEST_F(SceneTest, ThePathPreviewSwimsItsLapAndDrawsNearerPointsLarger) {
   Node& preview = Make(R"(Item {
-      Behaviour { type: "FishPathSimulator"; property var path: [0, 0, 0, 100, 0, -2, 200, 0, -2] }
+      Behaviour {
+        type: "FishPathSimulator"
+        property var path: [0, 0, 0, 100, 50, -2, 200, 0, -2, 7, 7]
+        property real speed: 0.2
+        property real scaleWhenZChanges: 0.05
+      }
       Item { objectName: "rotate" }
   })");
   auto& simulator = preview.Require<FishPathSimulator>();
-  Pass(5);
+  constexpr float kScalePerUnit = 0.05f;
+  const auto depth = [&] { return -(preview.LocalScale().x - 1) / kScalePerUnit; };
+  Pass(1.25);
+  // A quarter of the lap: it swims right, up and down, and its nose points the way it goes.
+  const Vec3 before(Vec2(preview.LocalPosition()), depth());
+  Step();
+  const Vec3 after(Vec2(preview.LocalPosition()), depth());
+  const Vec3 nose = preview.Child("rotate").LocalRotation() * Vec3(0, 0, 1);
+  EXPECT_GT(glm::dot(nose, glm::normalize(after - before)), 0.999f);
+  EXPECT_GT(after.y, before.y);
+  Pass(1.25 - kFrame);
   EXPECT_NEAR(simulator.Time(), 0.5, 0.02);
   EXPECT_NEAR(preview.LocalPosition().x, 100, 3);
+  EXPECT_NEAR(preview.LocalPosition().y, 50, 3);
   EXPECT_EQ(preview.LocalPosition().z, 0);
-  EXPECT_NEAR(preview.LocalScale().x, 1.2, 0.01);
-  // The nose looks the way it swims: right.
-  EXPECT_GT((preview.Child("rotate").LocalRotation() * Vec3(0, 0, 1)).x, 0.9);
+  EXPECT_NEAR(preview.LocalScale().x, 1.1, 0.01);
   // The frame that would pass the end starts the lap again.
-  Pass(5.05);
+  Pass(2.55);
+  EXPECT_GE(simulator.Time(), 0);
   EXPECT_LT(simulator.Time(), 0.02);
+
+  // A path given again mid-lap starts its own lap at the preview's own depth.
+  Pass(1);
+  preview.SetLocalPosition(Vec3(0, 0, 3));
+  simulator.CreateCurvePath({{0, 0, 1}, {100, 0, 1}, {200, 0, 1}});
+  EXPECT_EQ(simulator.Time(), 0);
+  Pass(0.5);
+  EXPECT_EQ(preview.LocalPosition().z, 4);
   EXPECT_THROW(simulator.CreateCurvePath({}), std::out_of_range);
 }
 

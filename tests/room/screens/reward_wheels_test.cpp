@@ -11,6 +11,8 @@
 #include "base/format.h"
 #include "engine/clip_player.h"
 #include "engine/screen.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
 #include "net/protocol/room/boss.h"
@@ -183,11 +185,19 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   EXPECT_EQ(Text("TextBossName"), "独角鲸王BOSS");
   EXPECT_EQ(Text("hornBossResult/txtNumber"), "4250");
   EXPECT_EQ(Text("hornBossResult/txtItemName"), "金币") << "a normal room pays coins";
+  // The coins' cell, half as large again, in white on the result.
+  const Ref<Node> coins = Find("hornBossResult/txtNumber").Parent();
+  EXPECT_FLOAT_EQ(coins->LocalScale().x, 1.5f);
+  EXPECT_EQ(coins->Child("imgItemIcon").Require<ui::Image>().Picture(), "UI/Icon/Item/Ico_Common_Gold_00");
+  for (const std::string_view label : {"txtNumber", "txtItemName"})
+    EXPECT_EQ(coins->Child(label).Require<ui::Label>().GetColor(), (Color{1, 1, 1, 1})) << label;
+  const Ref<Node> result = Queue().ShownWheel();
   Screenshot("FishingCommonUI_hornBossResult");
   Await("the report", [&] { return !Server().Received<kxproto::CLFRHornWheelResultRpt>().empty(); });
   EXPECT_EQ(Server().Received<kxproto::CLFRHornWheelResultRpt>().back().multiple, 425);
   EXPECT_EQ(Server().Received<kxproto::CLFRHornWheelResultRpt>().back().currency_delta, 4'250);
   AwaitSettledOwnSeat();
+  EXPECT_FALSE(result) << "the result goes once it has been shown";
 }
 
 TEST_F(RewardWheels, AHornWheelLeftAloneOpensItsBoxesAndStillPays) {
@@ -241,11 +251,34 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   Screenshot("FishingCommonUI_otherSlotMachine");
   AwaitSettledSeat(robot);
 
-  // Its turntable shows the exact product.
+  // Its turntable: the multiple slides 150 aside in a second, the degree slides in from 400 to the right in the next,
+  // the product counts up in whole numbers for five seconds and then shows exact.
   Win(robot, RewardWheelsFeature::kTurntableFish, {.multiple = 30, .degree = 12'500});
   AwaitWheel<LotteryTurntableOther>();
+  const Node& multiple = Find("txtMultiple");
+  const Node& product = Find("txtResultDegree");
+  EXPECT_EQ(Text("txtMultiple"), "30");
+  EXPECT_EQ(Text("txtResultDegree"), "");
+  EXPECT_EQ(product.Offset(), Vec2(400, 0));
+  Pass(0.5);
+  EXPECT_NEAR(multiple.LocalPosition().x, -75, 6);
+  EXPECT_FLOAT_EQ(multiple.LocalPosition().y, 0);
+  EXPECT_EQ(product.Offset(), Vec2(400, 0)) << "the degree waits for the multiple";
+  Pass(1.0);
+  EXPECT_FLOAT_EQ(multiple.LocalPosition().x, -150);
+  EXPECT_EQ(Text("txtResultDegree"), "x1.25=");
+  Pass(3.1);
+  // Half way through the count, which eases out: three quarters of 37.
+  const std::string counted = Text("txtResultDegree");
+  ASSERT_TRUE(counted.starts_with("x1.25=")) << counted;
+  const int shown = std::stoi(counted.substr(6));
+  EXPECT_GE(shown, 26) << counted;
+  EXPECT_LE(shown, 30) << counted;
+  const Vec2 home = product.Offset();
+  EXPECT_NE(home, Vec2(400, 0));
   Await(
       "the exact product", [&] { return Text("txtResultDegree") == "x1.25=37.5"; }, kWheelTimeout);
+  EXPECT_EQ(product.Offset(), home) << "the degree stays where it slid to";
   AwaitSettledSeat(robot);
 
   // Its horn wheel waits for the seat's result, which the server forwards once the robot has played it.

@@ -17,6 +17,7 @@
 #include "room/screens/image_coin_eff.h"
 #include "room/screens/keep_clear.h"
 #include "room/screens/register.h"
+#include "room/screens/room_layers.h"
 #include "room/screens/text_coin_eff.h"
 #include "tests/harness/engine/engine_test.h"
 #include "tests/support/folders.h"
@@ -163,6 +164,61 @@ TEST_F(RoomEffects, ABigWinPopsStaysAndShrinksAwayWithOrWithoutItsNumber) {
   Pass(0.5);
   EXPECT_FALSE(bomb->ActiveSelf());
 
+  // It pops to 1.2 exactly, at 4 a second, and settles back to 1 1.3 times as fast: in 0.2 / 5.2 s.
+  const Ref<Node> pop = Spawn("UIControl/fishBigBomb");
+  ASSERT_TRUE(pop);
+  pop->Require<BombEff>().Play("1");
+  float peak = 0;
+  int peak_frame = 0;
+  int settled_frame = 0;
+  for (int frame = 1; frame <= 40 && settled_frame == 0; ++frame) {
+    Step();
+    const float scale = pop->LocalScale().x;
+    if (scale > peak) {
+      peak = scale;
+      peak_frame = frame;
+    }
+    if (peak_frame > 0 && frame > peak_frame && scale == 1) settled_frame = frame;
+  }
+  EXPECT_FLOAT_EQ(peak, 1.2f);
+  EXPECT_EQ(settled_frame - peak_frame, 3) << "0.0385 s at 60 frames a second";
+  // At 25 frames a second its growth passes 1.2 between two frames, and stops there.
+  const Ref<Node> slow = Spawn("UIControl/fishBigBomb");
+  ASSERT_TRUE(slow);
+  slow->Require<BombEff>().Play("1");
+  float slow_peak = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    Step(0.04f);
+    slow_peak = std::max(slow_peak, slow->LocalScale().x);
+  }
+  EXPECT_FLOAT_EQ(slow_peak, 1.2f);
+
+  // Played again while it stays or shrinks, it pops and stays afresh.
+  for (const double played_after : {2.0, 3.2}) {
+    const Ref<Node> again = Spawn("UIControl/fishBigBomb");
+    ASSERT_TRUE(again);
+    again->Require<BombEff>().Play("5");
+    Pass(played_after);
+    again->Require<BombEff>().Play("6");
+    EXPECT_FLOAT_EQ(again->LocalScale().x, 0) << played_after;
+    Pass(1);
+    EXPECT_FLOAT_EQ(again->LocalScale().x, 1) << played_after;
+    Pass(1.5);
+    EXPECT_TRUE(again->ActiveSelf()) << "its stay starts again, " << played_after;
+    EXPECT_FLOAT_EQ(again->LocalScale().x, 1) << played_after;
+    Pass(1);
+    EXPECT_FALSE(again->ActiveSelf()) << played_after;
+  }
+
+  // A drop shows its item's icon.
+  TItemHelper::LoadData({TItem{.Id = 3, .SubId = 2, .Icon = "Ico_Bomb_L_02"}});
+  const Ref<Node> drop = Spawn("UIControl/dropBomb");
+  ASSERT_TRUE(drop);
+  drop->Require<BombEff>().Play("x2", ItemRow({3, 2}));
+  EXPECT_EQ(drop->Child("imgIcon").Require<ui::Image>().Picture(), ItemIconPath("Ico_Bomb_L_02"));
+  EXPECT_EQ(drop->Child("count").Require<ui::Label>().Text(), "x2");
+  TItemHelper::LoadData({});
+
   const Ref<Node> bare = &Make("Item { Behaviour { type: \"BombEff\" } }");
   bare->Require<BombEff>().Play("7");
   Pass(4);
@@ -207,6 +263,137 @@ TEST_F(RoomEffects, AFramePlayerPlaysItsPicturesAndEndsAsItsSettingsSay) {
   Pass(0.5);
   EXPECT_FALSE(empty.Require<AnimPlayer>().IsPlay());
   EXPECT_EQ(empty.Require<ui::Image>().Picture(), "Art/coin");
+}
+
+// Shown, a player plays at once, afresh each time, at the pace of its frames a second (one at least); told otherwise
+// it waits to be played, keeps its last picture and stays shown at the end, and shown again it shows its first.
+TEST_F(RoomEffects, AFramePlayerReadsItsSettingsAndStartsAfreshWhenShownAgain) {
+  Node& awake = Make(R"(Picture {
+      source: "Art/coin"
+      Behaviour { type: "AnimPlayer"; property var sprites: ["Art/Effect/star", "Art/Effect/ring"]; property int frame: 0 }
+    })");
+  const auto picture = [](const Node& node) { return node.Require<ui::Image>().Picture(); };
+  Step();
+  EXPECT_TRUE(awake.Require<AnimPlayer>().IsPlay());
+  EXPECT_EQ(picture(awake), "Art/Effect/star");
+  Pass(0.9);
+  EXPECT_EQ(picture(awake), "Art/Effect/star") << "a second a picture at 0 frames a second";
+  Pass(0.2);
+  EXPECT_EQ(picture(awake), "Art/Effect/ring");
+  awake.Require<AnimPlayer>().Pause();
+  awake.SetActive(false);
+  awake.SetActive(true);
+  Step();
+  EXPECT_EQ(picture(awake), "Art/Effect/star") << "shown again, it starts afresh";
+  EXPECT_FALSE(awake.Require<AnimPlayer>().IsPause());
+  Pass(1.1);
+  EXPECT_EQ(picture(awake), "Art/Effect/ring");
+
+  Node& told = Make(R"(Picture {
+      source: "Art/coin"
+      Behaviour {
+        type: "AnimPlayer"
+        property var sprites: ["Art/Effect/star"]
+        property int frame: 5
+        property bool playAwake: false
+        property bool showFirst: false
+        property bool hideWhenDone: false
+      }
+    })");
+  AnimPlayer& player = told.Require<AnimPlayer>();
+  Pass(0.5);
+  EXPECT_FALSE(player.IsPlay());
+  EXPECT_EQ(picture(told), "Art/coin");
+  bool ended = false;
+  player.Play([&] { ended = true; });
+  EXPECT_EQ(picture(told), "Art/Effect/star");
+  // The picture's 0.2 s, then as long again before the end.
+  Pass(0.35);
+  EXPECT_FALSE(ended);
+  Pass(0.1);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(picture(told), "Art/Effect/star");
+  EXPECT_TRUE(told.ActiveSelf());
+
+  player.Play();
+  Pass(0.1);
+  told.SetActive(false);
+  told.SetActive(true);
+  Step();
+  EXPECT_FALSE(player.IsPlay()) << "shown again, it waits to be played";
+  EXPECT_EQ(picture(told), "Art/coin");
+}
+
+// Played again, a player starts over; paused, it holds the picture shown until it is let go.
+TEST_F(RoomEffects, AFramePlayerPlayedAgainStartsOverAndAPauseHoldsItsPicture) {
+  Node& node = Make(R"(Picture {
+      source: "Art/coin"
+      Behaviour {
+        type: "AnimPlayer"
+        property var sprites: ["Art/Effect/star", "Art/Effect/ring", "Art/Effect/flame"]
+        property bool playAwake: false
+      }
+    })");
+  AnimPlayer& player = node.Require<AnimPlayer>();
+  const auto picture = [&] { return node.Require<ui::Image>().Picture(); };
+  bool ended = false;
+  player.Play();
+  Pass(0.15);
+  EXPECT_EQ(picture(), "Art/Effect/ring");
+  player.Play([&] { ended = true; });
+  EXPECT_EQ(picture(), "Art/Effect/star");
+  Pass(0.06);
+  EXPECT_EQ(picture(), "Art/Effect/star") << "the first play's third picture does not come";
+
+  player.Pause();
+  EXPECT_TRUE(player.IsPause());
+  Pass(2);
+  EXPECT_EQ(picture(), "Art/Effect/star");
+  EXPECT_FALSE(ended);
+  player.UnPause();
+  EXPECT_FALSE(player.IsPause());
+  // Two frames a second from here: half a second a picture.
+  player.SetFrame(2);
+  Pass(0.05);
+  EXPECT_EQ(picture(), "Art/Effect/ring");
+  Pass(0.4);
+  EXPECT_EQ(picture(), "Art/Effect/ring");
+  Pass(0.1);
+  EXPECT_EQ(picture(), "Art/Effect/flame");
+  EXPECT_FALSE(ended);
+  Pass(1.1);
+  EXPECT_TRUE(ended);
+}
+
+// The room screen's layers on bare nodes: stacked, each layer node stands at its layer's depth; a node put in a layer
+// later stands at that depth just below the layer's first node, and one lifted there from deep in a control keeps its
+// place on the screen.
+TEST_F(RoomEffects, ANodePutInALayerStandsBelowItsFirstNodeAndOneLiftedKeepsItsPlace) {
+  Node& screen = Make(R"(Item {
+      Item { objectName: "down" } Item { objectName: "up" } Item { objectName: "amounts" }
+      Item { objectName: "fishTalk" }
+      Item { objectName: "controls"; x: 300; y: 200; Item { objectName: "deep"; x: 40; y: 30 } }
+      Item { objectName: "effect" } Item { objectName: "btnUnlock" } Item { objectName: "btnFreeDraw" }
+      Item { objectName: "rateParts" } Item { objectName: "btnBomb" } Item { objectName: "top" }
+    })");
+  StackRoomLayers(screen);
+  for (const RoomLayerNode& entry : kRoomLayerNodes) {
+    EXPECT_EQ(screen.Child(entry.name).LocalPosition().z, DepthOf(entry.layer)) << entry.name;
+    EXPECT_EQ(LayerOf(screen, screen.Child(entry.name)), entry.layer) << entry.name;
+  }
+
+  Node& late = Node::Create("late", &screen);
+  PutInLayer(screen, late, RoomLayer::Notices);
+  EXPECT_EQ(late.LocalPosition().z, DepthOf(RoomLayer::Notices));
+  EXPECT_EQ(late.SiblingIndex() + 1, screen.Child("effect").SiblingIndex());
+
+  Node& deep = screen.Child("controls").Child("deep");
+  const Vec2 shown(deep.Position());
+  LiftIntoLayer(screen.Child("controls"), deep, RoomLayer::Panels);
+  EXPECT_EQ(deep.Parent().Get(), &screen);
+  EXPECT_LT(glm::distance(Vec2(deep.Position()), shown), 1e-3f);
+  EXPECT_EQ(LayerOf(screen, deep), RoomLayer::Panels);
+  EXPECT_EQ(deep.SiblingIndex() + 1, screen.Child("btnUnlock").SiblingIndex());
 }
 
 TEST_F(RoomEffects, AHoppingCoinFliesOnceItsHopsAndItsPauseAreOver) {

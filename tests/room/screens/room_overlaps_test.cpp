@@ -103,6 +103,45 @@ TEST_F(RoomScreen, CaptionsAmountsAndBubblesStandClearOfOneAnother) {
   for (const Ref<Node>& talker : fish) talker->Destroy();
 }
 
+// A bubble stands over its fish and follows it, its plate its words' size and a margin, for its five seconds; a newer
+// bubble over the same place gives way to it, and the first stays where it was.
+TEST_F(RoomScreen, ABubbleFollowsItsFishForItsTimeAndANewerOneGivesWay) {
+  EnterRoom(1);
+  Node& sea = FishSpawn::Instance()->GetNode();
+  const auto bubbles = [&] {
+    std::vector<Ref<Node>> shown;
+    for (const Ref<FishTalkItem>& bubble : Find("FishingCommonUI").GetInChildren<FishTalkItem>()) {
+      if (bubble->GetNode().ActiveInHierarchy()) shown.emplace_back(&bubble->GetNode());
+    }
+    return shown;
+  };
+  const Ref<Node> first = Talk(sea, Vec3(0, 1, 0));
+  Pass(0.3);
+  ASSERT_EQ(bubbles().size(), 1u);
+  const Ref<Node> bubble = bubbles().front();
+  EXPECT_LT(glm::distance(Vec2(bubble->Position()), Vec2(first->Position())), 1e-3f) << "over its fish";
+  const ui::Label& words = bubble->Child("Font").Require<ui::Label>();
+  EXPECT_EQ(bubble->Child("Img").Size(),
+            Vec2(words.PreferredWidth(), words.PreferredHeight()) + Vec2(FishTalkItem::kPadding));
+  first->SetPosition(Vec3(-0.5f, 0.8f, 0));
+  Step();
+  EXPECT_LT(glm::distance(Vec2(bubble->Position()), Vec2(first->Position())), 1e-3f) << "it follows its fish";
+
+  const Ref<Node> second = Talk(sea, first->Position());
+  Pass(0.3);
+  ASSERT_EQ(bubbles().size(), 2u);
+  const Ref<Node> newer = bubbles().front() == bubble ? bubbles().back() : bubbles().front();
+  EXPECT_LT(glm::distance(Vec2(bubble->Position()), Vec2(first->Position())), 1e-3f) << "the first stays";
+  EXPECT_GT(glm::distance(Vec2(newer->Position()), Vec2(second->Position())), 0.1f) << "the newer gives way";
+
+  // Five seconds from its talk: 0.6 s have passed.
+  Pass(4.2);
+  EXPECT_TRUE(bubble->ActiveInHierarchy());
+  Pass(0.3);
+  EXPECT_FALSE(bubble->ActiveInHierarchy());
+  EXPECT_TRUE(newer->ActiveInHierarchy()) << "its own time is not yet up";
+}
+
 // The heads-up controls and the seats' names and balances that are shown, by name.
 std::vector<std::pair<std::string, Rect>> ShownControls(Node& screen) {
   std::vector<std::pair<std::string, Rect>> controls;

@@ -1,10 +1,19 @@
 // The parts of the wheels and boss displays on their own: the horn boss's clock, the world boss's blood bar and the
 // arrival tips.
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "account/game_player.h"
+#include "content/tables/room_tables.h"
 #include "framework/core/message_center.h"
+#include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
+#include "framework/ui/game_controller.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/register.h"
 #include "room/model/fish_events.h"
 #include "room/screens/wheels/fish_come_tips.h"
@@ -13,6 +22,7 @@
 #include "room/screens/wheels/register_wheels.h"
 #include "room/screens/wheels/world_boss_blood_ctrl.h"
 #include "tests/harness/engine/engine_test.h"
+#include "tests/support/profile/signed_in_profile.h"
 #include "tests/support/test_log.h"
 
 namespace coral {
@@ -22,6 +32,10 @@ TEST(HornBossTimeCount, ShowsMinutesAndSecondsWithoutTheHours) {
   EXPECT_EQ(HornBossTimeCount::FormatLeft(75'000), "01:15");
   EXPECT_EQ(HornBossTimeCount::FormatLeft((2 * 3600 + 3 * 60 + 4) * 1000), "03:04");
   EXPECT_EQ(HornBossTimeCount::FormatLeft(999), "00:00");
+  EXPECT_EQ(HornBossTimeCount::FormatLeft(9'000), "00:09");
+  EXPECT_EQ(HornBossTimeCount::FormatLeft(10'000), "00:10");
+  EXPECT_EQ(HornBossTimeCount::FormatLeft(599'000), "09:59");
+  EXPECT_EQ(HornBossTimeCount::FormatLeft(600'000), "10:00");
 }
 
 class WheelParts : public test::EngineTest {
@@ -222,6 +236,48 @@ TEST_F(WheelParts, ATipTakenAgainShowsOnlyItsNewPartForItsTime) {
   EXPECT_FALSE(alive);
 }
 
+// The horn boss's count down shows the time left and goes when it is up, or as soon as its own boss dies; another
+// fish's death leaves it, and one set for no fish or no time counts nothing.
+TEST_F(WheelParts, AHornBossCountDownEndsOnTimeOrWithItsBoss) {
+  // The bare engine has no sounds.
+  test::AllowError("AudioPrefab/");
+  const auto make = [&]() -> Node& {
+    return Make(R"(Item { Label { objectName: "Text"; text: "--" } Behaviour { type: "HornBossTimeCount" } })");
+  };
+  const auto dead = [](int32_t fish) { Bus().SendMessage(msg_type::ROOM_HORN_BOSS_DEAD, {}, {}, {{"FishId", fish}}); };
+  Node& count = make();
+  const Ref<Node> alive = &count;
+  count.Require<HornBossTimeCount>().SetParameter(9, time_helper::GetServerTimestamp() + 3'500);
+  Step();
+  EXPECT_EQ(TextOf(count, "Text"), "00:03");
+  dead(8);
+  Pass(2.5);
+  ASSERT_TRUE(alive) << "another fish's death";
+  EXPECT_EQ(TextOf(count, "Text"), "00:00");
+  Pass(0.9);
+  EXPECT_TRUE(alive);
+  Pass(0.2);
+  EXPECT_FALSE(alive) << "its time is up";
+
+  Node& killed = make();
+  const Ref<Node> hunted = &killed;
+  killed.Require<HornBossTimeCount>().SetParameter(9, time_helper::GetServerTimestamp() + 60'000);
+  Step();
+  EXPECT_EQ(TextOf(killed, "Text"), "00:59");
+  dead(9);
+  Step();
+  EXPECT_FALSE(hunted) << "its boss died";
+
+  for (const auto& [fish, ends] : {std::pair{0, true}, std::pair{9, false}}) {
+    Node& idle = make();
+    const Ref<Node> kept = &idle;
+    idle.Require<HornBossTimeCount>().SetParameter(fish, ends ? time_helper::GetServerTimestamp() + 1'000 : 0);
+    Pass(2);
+    ASSERT_TRUE(kept) << fish;
+    EXPECT_EQ(TextOf(idle, "Text"), "--") << fish;
+  }
+}
+
 // The earlier turntable starts by itself, stops where the later one does, and ends once.
 TEST_F(WheelParts, TheEarlierTurntableStopsOnTheServersMultipleAndDegree) {
   const ValueList multiples{ValueList{50, 1}, ValueList{120, 1}, ValueList{80, 1}};
@@ -230,11 +286,12 @@ TEST_F(WheelParts, TheEarlierTurntableStopsOnTheServersMultipleAndDegree) {
   std::string sectors;
   for (int i = 0; i < 3; ++i)
     sectors += "Label { id: s" + std::to_string(i) + "; objectName: \"s" + std::to_string(i) + "\" }\n";
-  Node& wheel = Make(R"(Item {
+  const auto make = [&]() -> Node& {
+    return Make(R"(Item {
     Item { objectName: "imgDialBg"
       Item { objectName: "imgTurn"; width: 400; height: 400
         )" + sectors +
-                     R"(}
+                R"(}
       Button { objectName: "btnStart" }
     }
     Item { objectName: "imgTitle"; Label { objectName: "txtMultiple"; Label { objectName: "txtDegree" } } }
@@ -244,9 +301,18 @@ TEST_F(WheelParts, TheEarlierTurntableStopsOnTheServersMultipleAndDegree) {
     }
     Behaviour { type: "FishWheel2Run"; property var dynamicScript: column; property var txtNumArray: [s0, s1, s2] }
   })");
+  };
+  Node& wheel = make();
   const Ref<Node> alive = &wheel;
   // The bare engine has no client controller for the button's click binding to find.
   test::AllowError("has no child \"UIParent\"");
+  // The win reaches the profile as a plain change, not one the room has shown.
+  auto& player = GameController::Instance().player;
+  player = test::SignedInProfile(1, 1'000);
+  std::vector<std::optional<int32_t>> reasons;
+  Object listener;
+  Bus().AddListener<CurrencyChanged>(listener, [&](const CurrencyChanged& event) { reasons.push_back(event.Reason); });
+  Bus().AddListener<MagicChanged>(listener, [&](const MagicChanged& event) { reasons.push_back(event.Reason); });
   int finished = 0;
   wheel.Require<FishWheel2Run>().SetParameters(34, 120, 15'000, 1'800, [&] { ++finished; });
   Step();
@@ -258,9 +324,36 @@ TEST_F(WheelParts, TheEarlierTurntableStopsOnTheServersMultipleAndDegree) {
   const auto& rows = column.Require<DynamicInfinityList>().GetDataProvider<float>();
   EXPECT_FLOAT_EQ(rows.at(static_cast<size_t>(std::round(column.Offset().y / 50)) + 2), 1.5f);
   EXPECT_EQ(finished, 0);
-  Pass(1.5 + 0.3 + 0.1);
+  EXPECT_FLOAT_EQ(wheel.Child("imgTitle").LocalPosition().y, -260) << "the result's box drops under the disc";
+  // It started 1.5 s after it was set, and stays 1.5 s on its result before it shrinks away in 0.3 s.
+  float last_scale = 1;
+  int frames = 0;
+  while (finished == 0 && frames < 600) {
+    last_scale = wheel.LocalScale().x;
+    Step();
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 100, 2);
+  EXPECT_GT(last_scale, 0);
+  EXPECT_LT(last_scale, 0.3f);
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(alive);
+  EXPECT_EQ(player->currency, 2'800);
+  EXPECT_EQ(reasons, (std::vector<std::optional<int32_t>>{kReasonPlain}));
+
+  // In an energy room the win is magic value.
+  TFishRoomHelper::LoadData({TFishRoom{.Id = 7, .Type = EnumFishingRoomType::Energy}});
+  Sys().room_config_id = 7;
+  reasons.clear();
+  make().Require<FishWheel2Run>().SetParameters(34, 120, 15'000, 600, [] {});
+  Pass(11);
+  EXPECT_EQ(player->magic_value, 600);
+  EXPECT_EQ(player->currency, 2'800);
+  EXPECT_EQ(reasons, (std::vector<std::optional<int32_t>>{kReasonPlain}));
+  Sys().room_config_id = 0;
+  TFishRoomHelper::LoadData({});
+  Bus().RemoveListeners(listener);
+  player.reset();
 }
 
 }  // namespace

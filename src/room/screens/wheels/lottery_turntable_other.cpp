@@ -22,7 +22,6 @@ void LotteryTurntableOther::SetParameters(int32_t /*configId*/, int32_t multiple
   multiple_ = multiple;
   end_.Set(std::move(action), std::move(room_player));
   degree_input_ = degree;
-  degree_ = static_cast<float>(degree) / kTenThousand;
   SetAnimation();
 }
 

@@ -16,8 +16,6 @@ struct PlayerLeft;
 
 class LotteryTurntableOther final : public Panel {
  public:
-  static constexpr int32_t kTenThousand = 10'000;
-
   void SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
                      std::function<void()> action, RoomPlayerPtr room_player);
   const RoomPlayerPtr& Player() const { return end_.Player(); }
@@ -35,7 +33,6 @@ class LotteryTurntableOther final : public Panel {
 
   int32_t multiple_ = 0;
   int32_t degree_input_ = 0;
-  float degree_ = 0;
   Tween quence_;
   WheelEnd end_;
 };
