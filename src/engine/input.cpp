@@ -19,11 +19,12 @@ constexpr float kDragThreshold = 10;
 // The longest pause between the clicks of a double tap.
 constexpr double kDoubleClickSeconds = 0.3;
 
-// The items below `item` in the order they are drawn, last on top.
+// The items below `item` in the order they are drawn, last on top. The most of a window's siblings share their z, and
+// stand in that order already: they are not sorted again at each move of a pointer.
 QList<QQuickItem*> PaintOrder(const QQuickItem& item) {
   QList<QQuickItem*> children = item.childItems();
-  std::stable_sort(children.begin(), children.end(),
-                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+  const auto lower = [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); };
+  if (!std::ranges::is_sorted(children, lower)) std::ranges::stable_sort(children, lower);
   return children;
 }
 
