@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPolygonF>
 #include <QQuickItem>
 #include <QString>
@@ -37,7 +38,7 @@
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "engine/widgets/sprite.h"
 #include "tests/harness/engine/engine_test.h"
-#include "tests/harness/engine/sprite_entry.h"
+#include "tests/harness/engine/sprite_layer_support.h"
 #include "tests/support/folders.h"
 #include "tests/support/test_log.h"
 
@@ -45,6 +46,7 @@ namespace coral {
 namespace {
 
 using Id = SpriteLayer::Id;
+using test::Differing;
 using test::EntryOf;
 
 class SpriteLayerTest : public test::EngineTest {
@@ -404,6 +406,32 @@ double FilteredAlpha(const QImage& image, QPointF at) {
          fy * ((1 - fx) * alpha(x0, y0 + 1) + fx * alpha(x0 + 1, y0 + 1));
 }
 
+// The area that a polygon's corners enclose, whichever way round they run.
+double AreaWithin(const std::vector<QPointF>& corners) {
+  double twice = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const QPointF& a = corners[i];
+    const QPointF& b = corners[(i + 1) % corners.size()];
+    twice += a.x() * b.y() - b.x() * a.y();
+  }
+  return std::abs(twice) / 2;
+}
+
+// A picture of `size` pixels, transparent but where `paint` draws in black, smoothed: its lines drawn by `pen`, all of
+// it at `scale`.
+QImage Painted(QSize size, const std::function<void(QPainter&)>& paint, const QPen& pen = Qt::NoPen, qreal scale = 1) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (scale != 1) painter.scale(scale, scale);
+  painter.setPen(pen);
+  painter.setBrush(Qt::black);
+  paint(painter);
+  painter.end();
+  return image;
+}
+
 // That the outline lies within the picture's rectangle, clockwise on the screen, holds every point at which the
 // picture shows anything and is filled once over by its triangles, covering at most `most_covered` of the rectangle
 // with at most `most_corners` corners.
@@ -529,15 +557,7 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
-    QImage whole(test.size, QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    {
-      QPainter painter(&whole);
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.setPen(QPen(Qt::black, 3));
-      painter.setBrush(Qt::black);
-      test.paint(painter);
-    }
+    const QImage whole = Painted(test.size, test.paint, QPen(Qt::black, 3));
     // As a layer draws it: cut to what shows, then over its outline.
     const QImage image = whole.copy(ui::ShownBounds(whole));
     const ui::ShownShape shape = ui::ShownOutline(image);
@@ -547,16 +567,7 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
     // The outline that the packer cuts from the picture drawn at twice its size, in fractions of its sides, fits it
     // as drawn at its own size, little larger than the one found there; and a picture that shows elsewhere is not
     // fitted by it.
-    QImage twice_whole(test.size * 2, QImage::Format_ARGB32_Premultiplied);
-    twice_whole.fill(Qt::transparent);
-    {
-      QPainter painter(&twice_whole);
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.scale(2, 2);
-      painter.setPen(QPen(Qt::black, 3));
-      painter.setBrush(Qt::black);
-      test.paint(painter);
-    }
+    const QImage twice_whole = Painted(test.size * 2, test.paint, QPen(Qt::black, 3), 2);
     const QRect twice_kept = ui::ShownBounds(twice_whole);
     ui::ShownShape cut = ui::ShownOutline(twice_whole.copy(twice_kept));
     const QRect kept = ui::ShownBounds(whole);
@@ -742,15 +753,7 @@ TEST(SpriteLayerPictures, AnOutlineIsHeldOnlyWhereDrawingOverItShowsAllOnce) {
   int refused = 0;
   for (size_t picture = 0; picture < std::size(pictures); ++picture) {
     SCOPED_TRACE(picture);
-    QImage image(QSize(48, 30), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-      QPainter painter(&image);
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(Qt::black);
-      pictures[picture](painter);
-    }
+    const QImage image = Painted(QSize(48, 30), pictures[picture]);
     const ui::ShownShape found = ui::ShownOutline(image);
     ASSERT_TRUE(ShowsAllOnce(image, found));
     ASSERT_TRUE(ui::HoldsShown(image, found));
@@ -801,30 +804,14 @@ TEST(SpriteLayerPictures, AnOutlineIsHeldOnlyWhereDrawingOverItShowsAllOnce) {
 // window's pixels: there the blocks along its sides and diagonals weigh more against the pixels inside, so that cut for
 // a drawing at a sixth of the size, the same blob keeps fewer corners and covers more.
 TEST(SpriteLayerPictures, AnOutlineCutAheadIsChosenAtTheSizeThatItIsDrawn) {
-  QImage whole(QSize(400, 240), QImage::Format_ARGB32_Premultiplied);
-  whole.fill(Qt::transparent);
-  {
-    QPainter painter(&whole);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QRectF(80, 48, 280, 120));
-  }
+  const QImage whole =
+      Painted(QSize(400, 240), [](QPainter& painter) { painter.drawEllipse(QRectF(80, 48, 280, 120)); });
   const QImage image = whole.copy(ui::ShownBounds(whole));
-  const auto area = [](const ui::ShownShape& shape) {
-    double twice = 0;
-    for (size_t i = 0; i < shape.corners.size(); ++i) {
-      const QPointF a = shape.corners[i];
-      const QPointF b = shape.corners[(i + 1) % shape.corners.size()];
-      twice += a.x() * b.y() - b.x() * a.y();
-    }
-    return twice / 2;
-  };
   const ui::ShownShape own = ui::ShownOutline(image);
   const ui::ShownShape small = ui::ShownOutline(image, ui::OutlineKinds::All, 6);
   EXPECT_TRUE(ui::HoldsShown(image, small));
   EXPECT_LT(small.corners.size(), own.corners.size());
-  EXPECT_GT(area(small), area(own));
+  EXPECT_GT(AreaWithin(small.corners), AreaWithin(own.corners));
 }
 
 TEST(SpriteLayerPictures, AnOutlineIsCarriedAsTextAndOnlyAWholeOneIsRead) {
@@ -976,25 +963,6 @@ TEST_F(SpriteLayerTest, TheKeptDrawingIsTheDrawingWorkedOutAnewAndOnlyWhatChange
     change.change();
     EXPECT_EQ(look(), std::pair(change.reordered, std::string(change.stamped)));
   }
-}
-
-// The share of pixels that differ by more than a little in any channel.
-double Differing(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return 1;
-  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-  size_t differing = 0;
-  for (int row = 0; row < x.height(); ++row) {
-    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-    for (int column = 0; column < x.width(); ++column) {
-      const int most =
-          std::max({std::abs(qRed(p[column]) - qRed(q[column])), std::abs(qGreen(p[column]) - qGreen(q[column])),
-                    std::abs(qBlue(p[column]) - qBlue(q[column]))});
-      if (most > 24) ++differing;
-    }
-  }
-  return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
 }
 
 TEST_F(SpriteLayerTest, TheLayersItemDrawsThePicturesAsThePictureItemsDo) {
@@ -1180,16 +1148,7 @@ TEST_F(SpriteLayerTest, APictureFadedOutWhollyFillsNoPixels) {
 // opacity; moved, all of it moves with the fish and fills as much, and grown, it is drawn at more pixels.
 TEST_F(SpriteLayerTest, WhatALayerDrewOfAPictureIsItsFrameItsOutlineAndTheAreaThatFills) {
   const auto [scene, layer_item, layer, id] = AngelfishAlone();
-  const auto area = [](const std::vector<QPointF>& corners) {
-    double twice = 0;
-    for (size_t i = 0; i < corners.size(); ++i) {
-      const QPointF& a = corners[i];
-      const QPointF& b = corners[(i + 1) % corners.size()];
-      twice += a.x() * b.y() - b.x() * a.y();
-    }
-    return std::abs(twice) / 2;
-  };
-  const auto expect_drawn_within = [&area](const ui::SpriteLayerItem::Drawn& drawn, const QRectF& placed) {
+  const auto expect_drawn_within = [](const ui::SpriteLayerItem::Drawn& drawn, const QRectF& placed) {
     const std::array<QPointF, 4>& q = drawn.corners;
     EXPECT_NEAR(q[0].y(), q[1].y(), 1e-3);
     EXPECT_NEAR(q[1].x(), q[2].x(), 1e-3);
@@ -1205,7 +1164,7 @@ TEST_F(SpriteLayerTest, WhatALayerDrewOfAPictureIsItsFrameItsOutlineAndTheAreaTh
     for (const QPointF& corner : drawn.outline) {
       EXPECT_TRUE(frame.adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(corner)) << corner.x() << ", " << corner.y();
     }
-    EXPECT_NEAR(drawn.filled, area(drawn.outline), 1e-3);
+    EXPECT_NEAR(drawn.filled, AreaWithin(drawn.outline), 1e-3);
     EXPECT_LT(drawn.filled, 0.95 * frame.width() * frame.height());
     EXPECT_GT(drawn.filled, 0.4 * frame.width() * frame.height());
   };

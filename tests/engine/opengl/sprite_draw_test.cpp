@@ -33,7 +33,7 @@
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "tests/harness/engine/engine_test.h"
-#include "tests/harness/engine/sprite_entry.h"
+#include "tests/harness/engine/sprite_layer_support.h"
 
 extern char** environ;
 // The leak check's own calls, where the program is built with it.
@@ -44,6 +44,7 @@ namespace coral {
 namespace {
 
 using Id = SpriteLayer::Id;
+using test::Differing;
 using test::EntryOf;
 
 // The server's process, for a crash before the program's connection is made: a signal's handler reads it.
@@ -150,25 +151,6 @@ class OpenGlDisplay : public testing::Environment {
 
 // gtest owns the environment.
 [[maybe_unused]] testing::Environment* const kDisplay = testing::AddGlobalTestEnvironment(new OpenGlDisplay);
-
-// The share of pixels that differ by more than a little in any channel.
-double Differing(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return 1;
-  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-  size_t differing = 0;
-  for (int row = 0; row < x.height(); ++row) {
-    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-    for (int column = 0; column < x.width(); ++column) {
-      const int most =
-          std::max({std::abs(qRed(p[column]) - qRed(q[column])), std::abs(qGreen(p[column]) - qGreen(q[column])),
-                    std::abs(qBlue(p[column]) - qBlue(q[column]))});
-      if (most > 24) ++differing;
-    }
-  }
-  return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
-}
 
 qreal AreaOf(const std::vector<QPointF>& corners) {
   const QRectF box = QPolygonF(QList<QPointF>(corners.begin(), corners.end())).boundingRect();
